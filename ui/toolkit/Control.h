@@ -1,0 +1,135 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/toolkit/Geometry.h"
+
+namespace pellora::ui {
+
+class Painter;
+
+enum class Align { None, Top, Client };
+
+enum class MouseButton { Left, Right, Middle };
+
+struct MouseEvent {
+    Point position;  // in the receiving control's own coordinates
+    MouseButton button = MouseButton::Left;
+    bool doubleClick = false;  // the second press of a double click
+};
+
+enum class Key { Tab, Space, Enter, Escape, Left, Right, Up, Down, Character, Other };
+
+struct KeyEvent {
+    Key key = Key::Other;
+    bool shift = false;
+    char32_t character = 0;  // for Key::Character: the letter typed, lower case
+};
+
+// Where repaint requests go: the window that shows the control tree.
+class RepaintTarget {
+public:
+    virtual ~RepaintTarget() = default;
+    // Paint this window rectangle at the next idle moment.
+    virtual void invalidate(const Rect& windowRect) = 0;
+    // Paint and present this window rectangle now, before returning.
+    virtual void repaintNow(const Rect& windowRect) = 0;
+};
+
+// A control of the window's tree. Controls do not own each other: the window class holds every
+// control as a member, and a parent keeps its children in creation order, which is also the
+// painting order. A control's place is relative to its parent's outer top-left corner.
+class Control {
+public:
+    explicit Control(std::string name);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    // Appends this control to the parent's children; called once, in creation order.
+    void setParent(Control& parent);
+    Control* parent() const { return parent_; }
+    const std::vector<Control*>& children() const { return children_; }
+
+    Rect bounds() const { return bounds_; }
+    int left() const { return bounds_.left; }
+    int top() const { return bounds_.top; }
+    int width() const { return bounds_.width; }
+    int height() const { return bounds_.height; }
+    Size size() const { return {bounds_.width, bounds_.height}; }
+    void setBounds(const Rect& bounds);
+    void setLeft(int left) { setBounds({left, bounds_.top, bounds_.width, bounds_.height}); }
+    void setTop(int top) { setBounds({bounds_.left, top, bounds_.width, bounds_.height}); }
+    void setWidth(int width) { setBounds({bounds_.left, bounds_.top, width, bounds_.height}); }
+    void setHeight(int height) { setBounds({bounds_.left, bounds_.top, bounds_.width, height}); }
+
+    Align align() const { return align_; }
+    void setAlign(Align align);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    // Controls with a window of their own stack above their siblings without one, and only
+    // they can take the keyboard focus.
+    virtual bool hasOwnWindow() const { return false; }
+    virtual bool isTabStop() const { return false; }
+    int tabOrder() const { return tabOrder_; }
+    void setTabOrder(int order) { tabOrder_ = order; }
+
+    // The area that aligned children share, in this control's own coordinates.
+    virtual Rect alignArea() const { return {0, 0, bounds_.width, bounds_.height}; }
+
+    // Paints the control itself (not its children) in its own coordinates.
+    virtual void paint(Painter& painter);
+
+    virtual void mouseDown(const MouseEvent&) {}
+    virtual void mouseUp(const MouseEvent&) {}
+    virtual void mouseMove(const MouseEvent&) {}
+    virtual void mouseEnter() {}
+    virtual void mouseLeave() {}
+    virtual void keyDown(const KeyEvent&) {}
+    virtual void keyUp(const KeyEvent&) {}
+    virtual void focusChanged(bool /*focused*/) {}
+
+    // This control's rectangle in window coordinates (scrolling of the root included).
+    Rect windowRect() const;
+    bool showing() const;  // visible, and every parent visible
+
+    // Repaint this control's area at the next idle moment, or at once.
+    void invalidate();
+    void repaintNow();
+
+    // Set on the root control by the window that shows the tree.
+    void setRepaintTarget(RepaintTarget* target) { repaintTarget_ = target; }
+    // The root's offset in the window, for scrolling: controls stay where they are and the
+    // whole tree is drawn moved by this much.
+    void setScrollOffset(Point offset) { scrollOffset_ = offset; }
+
+protected:
+    // Called after the size changed or an aligned child changed, to re-run the alignment.
+    virtual void boundsChanged(const Rect& /*old*/) {}
+    virtual void enabledChanged() { invalidate(); }
+
+private:
+    const Control& root() const;
+    RepaintTarget* repaintTargetOfRoot() const;
+    void invalidateRect(const Rect& windowRect) const;
+
+    std::string name_;
+    Control* parent_ = nullptr;
+    std::vector<Control*> children_;
+    Rect bounds_;
+    Align align_ = Align::None;
+    bool visible_ = true;
+    bool enabled_ = true;
+    int tabOrder_ = 0;
+    RepaintTarget* repaintTarget_ = nullptr;
+    Point scrollOffset_;
+};
+
+}  // namespace pellora::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/toolkit/Bitmap.h"
+#include "ui/toolkit/Color.h"
+#include "ui/toolkit/Geometry.h"
+
+namespace pellora::ui {
+
+// Draws into a bitmap through a translation and a clip rectangle, so that every control paints
+// in its own coordinates and never outside its rectangle. Every call is clipped.
+class Painter {
+public:
+    explicit Painter(Bitmap& target);
+    // A painter for a part of this one: origin moved to `area`'s top-left (in this painter's
+    // coordinates) and the clip narrowed to `area`.
+    Painter child(const Rect& area) const;
+
+    Bitmap& target() const { return *target_; }
+    // The clip rectangle in this painter's own coordinates.
+    Rect clip() const { return clip_.translated(-origin_.x, -origin_.y); }
+    Point origin() const { return origin_; }
+
+    void setPixel(int x, int y, Color c);
+    void invertPixel(int x, int y);
+    // The pixel already painted at (x, y); black outside the clip.
+    Color pixel(int x, int y) const;
+    void fillRect(const Rect& r, Color c);
+    void horizontalLine(int x0, int x1, int y, Color c);  // x1 exclusive
+    void verticalLine(int x, int y0, int y1, Color c);    // y1 exclusive
+    // Copies `source` with its top-left at `at`.
+    void drawBitmap(const Bitmap& source, Point at);
+    // Copies `source`, leaving out every pixel of colour `key`.
+    void drawBitmapKeyed(const Bitmap& source, Point at, Color key);
+
+private:
+    Painter(Bitmap* target, Point origin, Rect clip) : target_(target), origin_(origin), clip_(clip) {}
+    // The clipped destination rectangle for a `size` block placed at local `at`, in target
+    // coordinates.
+    Rect visiblePart(Point at, Size size) const;
+
+    Bitmap* target_;
+    Point origin_;  // where local (0, 0) lies in the target
+    Rect clip_;     // in target coordinates, always inside the target
+};
+
+}  // namespace pellora::ui
