@@ -1,0 +1,145 @@
+#include "ui/sound/WavParser.h"
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+
+namespace pellora::ui {
+namespace {
+
+constexpr std::uint16_t kFormatPcm = 0x0001;
+constexpr std::uint16_t kFormatFloat = 0x0003;
+constexpr std::uint16_t kFormatExtensible = 0xFFFE;
+constexpr std::size_t kChunkHeaderBytes = 8;
+constexpr std::size_t kPlainFmtBytes = 16;
+constexpr std::size_t kExtensibleFmtBytes = 40;
+
+// The tail shared by every sub-format GUID of the extensible layout; its first two bytes carry
+// the plain format tag.
+constexpr std::array<std::uint8_t, 14> kSubFormatGuidTail = {
+    0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
+std::uint16_t readU16(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+}
+
+std::uint32_t readU32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at]) |
+           (static_cast<std::uint32_t>(bytes[at + 1]) << 8) |
+           (static_cast<std::uint32_t>(bytes[at + 2]) << 16) |
+           (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+}
+
+bool hasTag(std::span<const std::uint8_t> bytes, std::size_t at, const char (&tag)[5]) {
+    return std::memcmp(bytes.data() + at, tag, 4) == 0;
+}
+
+struct Format {
+    std::uint16_t tag = 0;
+    int channels = 0;
+    int sampleRate = 0;
+    int blockAlign = 0;
+    int bitsPerSample = 0;
+};
+
+std::optional<Format> readFormat(std::span<const std::uint8_t> body) {
+    if (body.size() < kPlainFmtBytes) {
+        return std::nullopt;
+    }
+    Format format;
+    format.tag = readU16(body, 0);
+    format.channels = readU16(body, 2);
+    const std::uint32_t rate = readU32(body, 4);
+    format.blockAlign = readU16(body, 12);
+    format.bitsPerSample = readU16(body, 14);
+    if (rate < kMinSampleRate || rate > kMaxSampleRate) {
+        return std::nullopt;
+    }
+    format.sampleRate = static_cast<int>(rate);
+    if (format.tag == kFormatExtensible) {
+        if (body.size() < kExtensibleFmtBytes ||
+            std::memcmp(body.data() + 26, kSubFormatGuidTail.data(), kSubFormatGuidTail.size()) !=
+                0) {
+            return std::nullopt;
+        }
+        format.tag = readU16(body, 24);
+    }
+    return format;
+}
+
+std::optional<SampleFormat> sampleFormatOf(const Format& format) {
+    if (format.tag == kFormatFloat) {
+        return format.bitsPerSample == 32 ? std::optional(SampleFormat::F32) : std::nullopt;
+    }
+    if (format.tag != kFormatPcm) {
+        return std::nullopt;
+    }
+    switch (format.bitsPerSample) {
+        case 8:
+            return SampleFormat::U8;
+        case 16:
+            return SampleFormat::S16;
+        case 24:
+            return SampleFormat::S24;
+        case 32:
+            return SampleFormat::S32;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<PcmView> describe(const Format& format, std::span<const std::uint8_t> data) {
+    const std::optional<SampleFormat> sampleFormat = sampleFormatOf(format);
+    if (!sampleFormat || format.channels < 1 || format.channels > kMaxChannels ||
+        format.blockAlign != bytesPerSample(*sampleFormat) * format.channels) {
+        return std::nullopt;
+    }
+    const std::size_t frames = data.size() / static_cast<std::size_t>(format.blockAlign);
+    if (frames > static_cast<std::size_t>(format.sampleRate) * kMaxCueSeconds) {
+        return std::nullopt;
+    }
+    // A trailing partial frame is dropped rather than refused: it cannot be heard.
+    return PcmView{*sampleFormat, format.channels, format.sampleRate,
+                   data.first(frames * static_cast<std::size_t>(format.blockAlign))};
+}
+
+}  // namespace
+
+std::optional<PcmView> parseWav(std::span<const std::uint8_t> file) {
+    constexpr std::size_t kRiffHeaderBytes = 12;
+    if (file.size() < kRiffHeaderBytes || !hasTag(file, 0, "RIFF") || !hasTag(file, 8, "WAVE")) {
+        return std::nullopt;
+    }
+    // The RIFF length field is often wrong in files written by careless tools, so the chunks
+    // are walked up to the end of the image instead; each chunk must still fit in it whole.
+    std::optional<Format> format;
+    std::optional<std::span<const std::uint8_t>> data;
+    std::size_t at = kRiffHeaderBytes;
+    while (file.size() - at >= kChunkHeaderBytes && !(format && data)) {
+        const std::size_t size = readU32(file, at + 4);
+        const std::size_t bodyAt = at + kChunkHeaderBytes;
+        if (size > file.size() - bodyAt) {
+            return std::nullopt;
+        }
+        const std::span<const std::uint8_t> body = file.subspan(bodyAt, size);
+        if (hasTag(file, at, "fmt ") && !format) {
+            format = readFormat(body);
+            if (!format) {
+                return std::nullopt;
+            }
+        } else if (hasTag(file, at, "data") && !data) {
+            data = body;
+        }
+        // Chunks start on even offsets; the pad byte after the last chunk may be missing.
+        at = bodyAt + size + (size & 1);
+        if (at > file.size()) {
+            break;
+        }
+    }
+    if (!format || !data) {
+        return std::nullopt;
+    }
+    return describe(*format, *data);
+}
+
+}  // namespace pellora::ui
