@@ -1,14 +1,7 @@
 #include "ui/sound/DeviceConversion.h"
 
-#include <memory>
-
 namespace pellora::ui {
 namespace {
-
-struct StreamDeleter {
-    void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
-};
-using StreamPtr = std::unique_ptr<SDL_AudioStream, StreamDeleter>;
 
 SDL_AudioFormat sdlFormatOf(SampleFormat format) {
     switch (format) {
@@ -40,35 +33,29 @@ std::vector<std::uint8_t> widen24To32(std::span<const std::uint8_t> samples) {
 
 std::optional<std::vector<std::uint8_t>> convertForDevice(const PcmView& pcm,
                                                           const SDL_AudioSpec& device) {
-    std::vector<std::uint8_t> widened;
-    std::span<const std::uint8_t> input = pcm.samples;
-    if (pcm.format == SampleFormat::S24) {
-        widened = widen24To32(pcm.samples);
-        input = widened;
-    }
-    const StreamPtr stream(SDL_NewAudioStream(sdlFormatOf(pcm.format),
-                                              static_cast<Uint8>(pcm.channels), pcm.sampleRate,
-                                              device.format, device.channels, device.freq));
-    if (!stream) {
+    std::vector<std::uint8_t> buffer =
+        pcm.format == SampleFormat::S24
+            ? widen24To32(pcm.samples)
+            : std::vector<std::uint8_t>(pcm.samples.begin(), pcm.samples.end());
+    // The whole cue is converted in one pass: SDL's audio stream, fed the same way, keeps the
+    // last few hundred frames in its resampler and loses them even when flushed.
+    SDL_AudioCVT cvt{};
+    if (SDL_BuildAudioCVT(&cvt, sdlFormatOf(pcm.format), static_cast<Uint8>(pcm.channels),
+                          pcm.sampleRate, device.format, device.channels, device.freq) < 0) {
         return std::nullopt;
     }
-    if (!input.empty() &&
-        SDL_AudioStreamPut(stream.get(), input.data(), static_cast<int>(input.size())) != 0) {
+    if (cvt.needed == 0 || buffer.empty()) {
+        return buffer;
+    }
+    cvt.len = static_cast<int>(buffer.size());
+    buffer.resize(buffer.size() * static_cast<std::size_t>(cvt.len_mult));
+    cvt.buf = buffer.data();
+    if (SDL_ConvertAudio(&cvt) != 0) {
         return std::nullopt;
     }
-    if (SDL_AudioStreamFlush(stream.get()) != 0) {
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())));
-    if (out.empty()) {
-        return out;
-    }
-    const int got = SDL_AudioStreamGet(stream.get(), out.data(), static_cast<int>(out.size()));
-    if (got < 0) {
-        return std::nullopt;
-    }
-    out.resize(static_cast<std::size_t>(got));
-    return out;
+    buffer.resize(static_cast<std::size_t>(cvt.len_cvt));
+    buffer.shrink_to_fit();
+    return buffer;
 }
 
 }  // namespace pellora::ui

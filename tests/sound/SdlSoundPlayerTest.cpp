@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "tests/sound/SoundTestSupport.h"
+#include "tools/sounds/WavWriter.h"
+#include "ui/sound/CueFile.h"
+#include "ui/sound/SdlSoundPlayer.h"
+
+namespace pellora::ui {
+namespace {
+
+using Samples = std::vector<std::int16_t>;
+using testing::TempFolder;
+
+constexpr int kRate = 22050;
+// The device takes the cues' own format, so whatever reaches it can be compared sample for sample.
+constexpr AudioRequest kExactDevice{kRate, AUDIO_S16LSB, 1, 512};
+
+Samples alertSamples() {
+    const AlertSound alert;
+    return testing::s16Samples(alert.view().samples);
+}
+
+std::ptrdiff_t find(const Samples& haystack, const Samples& needle, std::ptrdiff_t from = 0) {
+    const auto at =
+        std::search(haystack.begin() + from, haystack.end(), needle.begin(), needle.end());
+    return at == haystack.end() ? -1 : at - haystack.begin();
+}
+
+std::ptrdiff_t audibleCount(const Samples& samples) {
+    return std::count_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; });
+}
+
+// The disk driver announces itself on every open as a critical message; the tests know.
+void quietSdlLog() {
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+}
+
+// Plays cues through SDL's disk driver, which writes what the device would sound into a file.
+// Its delay is cut to 2 ms per device buffer, so cues run out many times faster than real time.
+class DiskAudio : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        quietSdlLog();
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+        ::setenv("SDL_DISKAUDIODELAY", "2", 1);
+        player_ = std::make_unique<SdlSoundPlayer>(kExactDevice);
+    }
+
+    std::string writeCue(const std::string& name, const Samples& samples) {
+        const std::string path = folder_.file(name);
+        testing::writeFile(path, tools::encodeWav16(samples, kRate));
+        return path;
+    }
+
+    void waitUntilPlayedOut() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (player_->pendingBytes() > 0 && std::chrono::steady_clock::now() < deadline) {
+            SDL_Delay(2);
+        }
+        ASSERT_EQ(player_->pendingBytes(), 0u) << "the device never played the cue out";
+    }
+
+    // Everything the device played. Closing the device finishes its last buffer and the file.
+    Samples recorded() {
+        waitUntilPlayedOut();
+        player_.reset();
+        std::ifstream in(output_, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        return testing::s16Samples(bytes);
+    }
+
+    TempFolder folder_;
+    std::string output_ = folder_.file("device-output.raw");
+    std::unique_ptr<SdlSoundPlayer> player_;
+};
+
+TEST_F(DiskAudio, FileSamplesReachTheDeviceUnchanged) {
+    const Samples cue = testing::ramp(2000, -10000, 9);
+    player_->play(writeCue("1.wav", cue));
+
+    const Samples played = recorded();
+
+    EXPECT_GE(find(played, cue), 0);
+    EXPECT_EQ(audibleCount(played), audibleCount(cue)) << "nothing but the cue and silence";
+}
+
+TEST_F(DiskAudio, NewCueStopsTheOneStillPlaying) {
+    const Samples longCue(kRate, 1111);  // a second: far longer than the moment between the calls
+    const Samples nextCue = testing::ramp(1000, 5000, 3);
+    player_->play(writeCue("cheering.wav", longCue));
+    player_->play(writeCue("oooh.wav", nextCue));
+
+    const Samples played = recorded();
+
+    const std::ptrdiff_t next = find(played, nextCue);
+    ASSERT_GE(next, 0);
+    const auto longPlayed = std::count(played.begin(), played.end(), 1111);
+    EXPECT_LT(longPlayed, kRate / 4);
+    EXPECT_EQ(std::count(played.begin() + next, played.end(), 1111), 0);
+}
+
+TEST_F(DiskAudio, CachedCuePlaysAgainAndARewrittenFileIsReadAfresh) {
+    const Samples first = testing::ramp(500, 100, 7);
+    const Samples second = testing::ramp(500, -100, -7);  // same length: the size cannot tell
+    const std::string path = writeCue("2.wav", first);
+    player_->play(path);
+    waitUntilPlayedOut();
+    player_->play(path);
+    waitUntilPlayedOut();
+    writeCue("2.wav", second);
+    std::filesystem::last_write_time(
+        path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
+    player_->play(path);
+
+    const Samples played = recorded();
+
+    const std::ptrdiff_t once = find(played, first);
+    ASSERT_GE(once, 0);
+    const std::ptrdiff_t twice = find(played, first, once + 1);
+    ASSERT_GT(twice, once);
+    EXPECT_GT(find(played, second, twice + 1), twice);
+}
+
+TEST_F(DiskAudio, CueThatCannotBePlayedSoundsTheAlertInstead) {
+    const std::vector<std::uint8_t> good = tools::encodeWav16(testing::ramp(400, 1, 1), kRate);
+    std::vector<std::uint8_t> wrongHeader = good;
+    wrongHeader[0] = 'X';
+    std::vector<std::uint8_t> absurdSize = good;
+    std::fill_n(absurdSize.begin() + tools::kWavDataSizeOffset, 4, 0xFF);
+    std::vector<std::uint8_t> huge = good;
+    huge.resize(kMaxCueFileBytes + 1);
+    const std::pair<std::string, std::vector<std::uint8_t>> files[] = {
+        {"empty", {}},
+        {"text", {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', '\n'}},
+        {"truncated", std::vector<std::uint8_t>(good.begin(), good.end() - 100)},
+        {"wrong header", wrongHeader},
+        {"absurd data size", absurdSize},
+        {"huge", huge},
+    };
+    const std::string folderPath = folder_.file("a-folder.wav");
+    std::filesystem::create_directory(folderPath);
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {"missing", folder_.file("missing.wav")},
+        {"folder", folderPath},
+    };
+    for (const auto& [name, bytes] : files) {
+        const std::string path = folder_.file(name + ".wav");
+        testing::writeFile(path, bytes);
+        cases.emplace_back(name, path);
+    }
+
+    const Samples alert = alertSamples();
+    for (const auto& [name, path] : cases) {
+        SCOPED_TRACE(name);
+        player_ = std::make_unique<SdlSoundPlayer>(kExactDevice);
+        player_->play(path);
+
+        const Samples played = recorded();
+
+        EXPECT_GE(find(played, alert), 0);
+        EXPECT_EQ(audibleCount(played), audibleCount(alert)) << "nothing but the alert";
+    }
+}
+
+TEST(SdlSoundPlayer, WithoutAnAudioDeviceCuesAreSilentAndHarmless) {
+    quietSdlLog();
+    const TempFolder folder;
+    const std::string cue = folder.file("1.wav");
+    testing::writeFile(cue, tools::encodeWav16(testing::ramp(100, 1, 1), kRate));
+    for (const char* driver : {"no-such-driver", "dummy"}) {
+        SCOPED_TRACE(driver);
+        ::setenv("SDL_AUDIODRIVER", driver, 1);
+        SdlSoundPlayer player;
+        player.play(cue);
+        player.play(folder.file("missing.wav"));
+        player.play(cue);
+        EXPECT_EQ(player.hasDevice(), std::string(driver) == "dummy");
+    }
+}
+
+}  // namespace
+}  // namespace pellora::ui
