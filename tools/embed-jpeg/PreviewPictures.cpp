@@ -1,0 +1,100 @@
+// Writes every built-in picture as a PNG file, as the program shows it (the JPEG pictures
+// decoded from their embedded streams), and a contact sheet with the tapes hung on their
+// rods over the default background, for looking at them.
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "assets/EmbeddedJpegs.h"
+#include "assets/Glyphs.h"
+#include "assets/ImageFiles.h"
+#include "assets/TapePictures.h"
+#include "ui/pictures/JpegPicture.h"
+
+namespace {
+
+using pellora::ui::Bitmap;
+using pellora::ui::Color;
+
+// Copies `source` into `target` at (left, top), scaled up `zoom` times, leaving out the
+// pixels of colour `key` when `keyed`.
+void paste(Bitmap& target, const Bitmap& source, int left, int top, int zoom = 1,
+           bool keyed = false, int columns = -1) {
+    const Color key = source.at(0, source.height() - 1);
+    const int width = columns < 0 ? source.width() : columns;
+    for (int y = 0; y < source.height() * zoom; ++y)
+        for (int x = 0; x < width * zoom; ++x) {
+            const int tx = left + x;
+            const int ty = top + y;
+            if (tx < 0 || ty < 0 || tx >= target.width() || ty >= target.height())
+                continue;
+            const Color c = source.at(x / zoom, y / zoom);
+            if (keyed && c == key)
+                continue;
+            target.set(tx, ty, c);
+        }
+}
+
+Bitmap zoomed(const Bitmap& source, int zoom) {
+    Bitmap out(source.width() * zoom, source.height() * zoom);
+    paste(out, source, 0, 0, zoom);
+    return out;
+}
+
+Bitmap decoded(std::span<const std::uint8_t> stream) {
+    return pellora::ui::JpegPicture::fromBytes(stream).pixels();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " DIRECTORY\n";
+        return 2;
+    }
+    using namespace pellora::assets;
+    const std::string dir = std::string(argv[1]) + "/";
+    try {
+        const Bitmap rod = decoded(rodJpeg());
+        const Bitmap strip = decoded(targetStripJpeg());
+        const Bitmap background = decoded(defaultBackgroundJpeg());
+        for (int k = 1; k <= TapeCount; ++k)
+            writePng(zoomed(tapeGlyph(k), 4), dir + "tape" + std::to_string(k) + ".png");
+        const char* arrowNames[] = {"left", "right", "up", "down"};
+        for (int a = 0; a < 4; ++a)
+            writePng(zoomed(arrowGlyph(static_cast<Arrow>(a)), 8),
+                     dir + "arrow-" + arrowNames[a] + ".png");
+        writePng(zoomed(levelGlyph(LevelStep::Down), 16), dir + "level-down.png");
+        writePng(zoomed(levelGlyph(LevelStep::Up), 16), dir + "level-up.png");
+        writePng(zoomed(windowIcon(), 8), dir + "icon.png");
+        writePng(rod, dir + "rod.png");
+        writePng(zoomed(strip, 2), dir + "target-strip.png");
+        writePng(background, dir + "background.png");
+
+        // The board as laid out for fourteen tapes: two rows of seven tapes on their rods.
+        Bitmap board(802, 402, pellora::ui::rgb(212, 208, 200));
+        paste(board, background, 1, 1);
+        paste(board, rod, 91, 53, 1, false, 550);
+        paste(board, rod, 1, 191);
+        paste(board, rod, 686, 191, 1, false, 115);
+        paste(board, rod, 686, 53, 1, false, 26);
+        for (int k = 1; k <= TapeCount; ++k) {
+            const bool upper = k > 7;
+            const int left = upper ? 44 * (k - 7) + 48 : 44 * k - 40;
+            paste(board, tapeGlyph(k), left + 1, (upper ? 26 : 164) + 1, 1, true, 43);
+        }
+        paste(board, strip, 4, 276, 1, false, 616);
+        paste(board, arrowGlyph(Arrow::Left), 640, 300);
+        paste(board, arrowGlyph(Arrow::Up), 690, 300);
+        paste(board, arrowGlyph(Arrow::Down), 740, 300);
+        paste(board, arrowGlyph(Arrow::Right), 640, 350);
+        paste(board, levelGlyph(LevelStep::Down), 700, 360, 1, true);
+        paste(board, levelGlyph(LevelStep::Up), 720, 360, 1, true);
+        paste(board, windowIcon(), 760, 355);
+        writePng(board, dir + "contact-sheet.png");
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

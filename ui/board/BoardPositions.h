@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/Board.h"
+#include "ui/toolkit/Geometry.h"
+
+namespace pellora::ui {
+
+// Where things stand on the board panel, relative to its outer top-left corner. Tape buttons
+// are 44 wide, so neighbouring places on a rod touch.
+inline constexpr int TapeButtonWidth = 44;
+inline constexpr int TapeButtonHeight = 104;
+inline constexpr int UpperRowTop = 26;
+inline constexpr int LowerRowTop = 164;
+inline constexpr int LiftLeft = 668;
+
+// The top-left corner of a tape's button at `place`. Rod positions count from 1: on the top
+// and bottom rods from the left end, on the side rod from the right end.
+constexpr Point tapeButtonTopLeft(model::Place place) {
+    const int p = place.position;
+    switch (place.kind) {
+        case model::PlaceKind::TopRod:
+            return {TapeButtonWidth * p + 48, UpperRowTop};
+        case model::PlaceKind::BottomRod:
+            return {TapeButtonWidth * p - 40, LowerRowTop};
+        case model::PlaceKind::SideRod:
+            return {801 - TapeButtonWidth * p, LowerRowTop};
+        case model::PlaceKind::UpperSlot:
+            return {LiftLeft, UpperRowTop};
+        case model::PlaceKind::LowerSlot:
+            return {LiftLeft, LowerRowTop};
+    }
+    return {};
+}
+
+// Before the first deal all fourteen tapes hang in order along the lower rod.
+constexpr Point laidOutTapeTopLeft(model::TapeId tape) {
+    return {4 + TapeButtonWidth * (tape - 1), LowerRowTop};
+}
+
+// The upper rod reaches just past the last top-rod place of a game with `tapeCount` tapes.
+constexpr int upperRodWidth(int tapeCount) {
+    return TapeButtonWidth * tapeCount - 66;
+}
+
+// The target strip shows one 44-wide colour cell per tape in play.
+constexpr int targetStripWidth(int tapeCount) {
+    return TapeButtonWidth * tapeCount;
+}
+
+}  // namespace pellora::ui

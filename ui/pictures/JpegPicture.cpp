@@ -1,0 +1,43 @@
+#include "ui/pictures/JpegPicture.h"
+
+#include <utility>
+
+#include "ui/pictures/PictureError.h"
+
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+namespace pellora::ui {
+
+JpegPicture::JpegPicture(std::vector<std::uint8_t> stream) : stream_(std::move(stream)) {
+    if (stream_.empty())
+        return;
+    if (const JpegResult code = readJpegHeader(stream_, header_); code != 0)
+        throw jpegError(code);
+    if (header_.width > MaxSide || header_.height > MaxSide)
+        throw jpegError(JERR_IMAGE_TOO_BIG);
+}
+
+JpegPicture JpegPicture::fromBytes(std::span<const std::uint8_t> stream) {
+    return JpegPicture(std::vector<std::uint8_t>(stream.begin(), stream.end()));
+}
+
+const Bitmap& JpegPicture::pixels() const {
+    if (pixels_)
+        return *pixels_;
+    // Where the data runs short the decoder fills in mid grey; starting from it as well keeps
+    // every pixel defined whatever the decoder leaves.
+    Bitmap decoded(header_.width, header_.height, rgb(128, 128, 128));
+    const JpegResult code = decodeJpeg(stream_, decoded);
+    if (code != 0) {
+        pixels_.emplace();
+        throw jpegError(code);
+    }
+    pixels_ = std::move(decoded);
+    return *pixels_;
+}
+
+}  // namespace pellora::ui

@@ -1,0 +1,138 @@
+#include "ui/pictures/PictureFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <optional>
+#include <utility>
+
+#include "ui/pictures/PictureError.h"
+
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+namespace pellora::ui {
+namespace {
+
+struct KnownType {
+    std::string_view extension;
+    PictureType type;
+};
+
+constexpr std::array<KnownType, 6> KnownTypes{{{"jpg", PictureType::Jpeg},
+                                               {"jpeg", PictureType::Jpeg},
+                                               {"bmp", PictureType::Bitmap},
+                                               {"ico", PictureType::Icon},
+                                               {"emf", PictureType::EnhancedMetafile},
+                                               {"wmf", PictureType::Metafile}}};
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// A file opened for reading. Only regular files are accepted: a FIFO or a device could
+// block or never end.
+FileDescriptor openPictureFile(const std::string& fileName) {
+    FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw PictureError("Cannot open file " + fileName);
+    return file;
+}
+
+// The rest of the file, or nothing when it holds more than `limit` bytes.
+std::optional<std::vector<std::uint8_t>> readToEnd(const FileDescriptor& file,
+                                                   const std::string& fileName, std::size_t limit) {
+    struct stat status {};
+    ::fstat(file.get(), &status);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), limit));
+    std::array<std::uint8_t, 1 << 16> chunk;
+    for (;;) {
+        const ::ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw PictureError("Cannot open file " + fileName);
+        if (got == 0)
+            return bytes;
+        if (bytes.size() + static_cast<std::size_t>(got) > limit)
+            return std::nullopt;
+        bytes.insert(bytes.end(), chunk.data(), chunk.data() + got);
+    }
+}
+
+}  // namespace
+
+std::string_view pictureTypeDescription(PictureType type) {
+    switch (type) {
+        case PictureType::Jpeg:
+            return "JPEG Image File";
+        case PictureType::Bitmap:
+            return "Bitmaps";
+        case PictureType::Icon:
+            return "Icons";
+        case PictureType::EnhancedMetafile:
+            return "Enhanced Metafiles";
+        case PictureType::Metafile:
+            return "Metafiles";
+    }
+    return {};
+}
+
+std::string_view pictureFileExtension(std::string_view fileName) {
+    const std::size_t dot = fileName.rfind('.');
+    const std::size_t slash = fileName.rfind('/');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return {};
+    return fileName.substr(dot + 1);
+}
+
+PictureType pictureTypeOf(std::string_view fileName) {
+    const std::string_view extension = pictureFileExtension(fileName);
+    for (const KnownType& known : KnownTypes)
+        if (equalIgnoringCase(known.extension, extension))
+            return known.type;
+    throw PictureError("Unknown picture file extension (." + std::string(extension) + ")");
+}
+
+JpegPicture loadPicture(const std::string& fileName) {
+    const PictureType type = pictureTypeOf(fileName);
+    const FileDescriptor file = openPictureFile(fileName);
+    if (type != PictureType::Jpeg)
+        throw PictureError("Cannot show " + std::string(pictureTypeDescription(type)) + " (." +
+                           std::string(pictureFileExtension(fileName)) + ")");
+    std::optional<std::vector<std::uint8_t>> bytes = readToEnd(file, fileName, MaxPictureFileBytes);
+    if (!bytes)
+        throw jpegError(JERR_IMAGE_TOO_BIG);
+    return JpegPicture(std::move(*bytes));
+}
+
+}  // namespace pellora::ui

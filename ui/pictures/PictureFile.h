@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/pictures/JpegPicture.h"
+
+namespace pellora::ui {
+
+// The kinds of picture file known by their extension. Only JPEG pictures can be shown.
+enum class PictureType { Jpeg, Bitmap, Icon, EnhancedMetafile, Metafile };
+
+// "JPEG Image File", "Bitmaps", "Icons", "Enhanced Metafiles", "Metafiles".
+std::string_view pictureTypeDescription(PictureType type);
+
+// The part of `fileName` after its last "." that follows its last "/", as written; empty
+// when there is none.
+std::string_view pictureFileExtension(std::string_view fileName);
+
+// The type for `fileName`'s extension, ignoring letter case. Throws PictureError
+// "Unknown picture file extension (.<ext>)" when no type has it.
+PictureType pictureTypeOf(std::string_view fileName);
+
+// Files larger than this are refused rather than read: no picture the game shows comes
+// anywhere near it.
+inline constexpr std::size_t MaxPictureFileBytes = std::size_t{64} << 20;
+
+// Loads the picture file `fileName`, resolved against the current directory when it names
+// none. The file is read whole and closed again; a JPEG picture's header is read at once and
+// its pixels wait for the first drawing. Throws PictureError:
+//  - "Unknown picture file extension (.<ext>)" for an unknown extension;
+//  - "Cannot open file <fileName>" when the file cannot be opened or read, or is no regular
+//    file;
+//  - "JPEG error #<n>" when the decoder rejects the header, and with the decoder's
+//    image-too-big number for a file larger than MaxPictureFileBytes;
+//  - "Cannot show <description> (.<ext>)" for the known types other than JPEG.
+// Nothing is kept from a failed load.
+JpegPicture loadPicture(const std::string& fileName);
+
+}  // namespace pellora::ui
