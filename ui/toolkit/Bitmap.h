@@ -12,10 +12,11 @@ namespace pellora::ui {
 
 // An owned block of 32-bit pixels, row 0 at the top.
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     Bitmap(int width, int height, Color fill = colors::Black)
-        : width_(width), height_(height),
+        : width_(width),
+          height_(height),
           pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {
         assert(width >= 0 && height >= 0);
     }
@@ -37,7 +38,7 @@ public:
 
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
-private:
+  private:
     std::size_t index(int x, int y) const {
         assert(x >= 0 && x < width_ && y >= 0 && y < height_);
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +

@@ -12,9 +12,15 @@ constexpr Color rgb(int r, int g, int b) {
     return (static_cast<Color>(r & 0xFF) << 16) | (static_cast<Color>(g & 0xFF) << 8) |
            static_cast<Color>(b & 0xFF);
 }
-constexpr int redOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
-constexpr int greenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blueOf(Color c) { return static_cast<int>(c & 0xFF); }
+constexpr int redOf(Color c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
+constexpr int greenOf(Color c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blueOf(Color c) {
+    return static_cast<int>(c & 0xFF);
+}
 
 // Layout colours are quoted as decimal numbers stored 0x00BBGGRR (low byte red).
 constexpr Color fromBgr(std::uint32_t bgr) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/toolkit/Font.h"
 #include "ui/toolkit/Geometry.h"
 
 namespace pellora::ui {
@@ -29,7 +31,7 @@ struct KeyEvent {
 
 // Where repaint requests go: the window that shows the control tree.
 class RepaintTarget {
-public:
+  public:
     virtual ~RepaintTarget() = default;
     // Paint this window rectangle at the next idle moment.
     virtual void invalidate(const Rect& windowRect) = 0;
@@ -41,7 +43,7 @@ public:
 // control as a member, and a parent keeps its children in creation order, which is also the
 // painting order. A control's place is relative to its parent's outer top-left corner.
 class Control {
-public:
+  public:
     explicit Control(std::string name);
     virtual ~Control();
     Control(const Control&) = delete;
@@ -53,6 +55,9 @@ public:
     void setParent(Control& parent);
     Control* parent() const { return parent_; }
     const std::vector<Control*>& children() const { return children_; }
+    // Children from the bottom of the stack to the top: those drawn on this control's surface
+    // in creation order, then those with a window of their own in creation order.
+    std::vector<Control*> childrenInStackingOrder() const;
 
     Rect bounds() const { return bounds_; }
     int left() const { return bounds_.left; }
@@ -78,11 +83,24 @@ public:
     // they can take the keyboard focus.
     virtual bool hasOwnWindow() const { return false; }
     virtual bool isTabStop() const { return false; }
+    // Whether a left press on the control moves the keyboard focus to it.
+    virtual bool takesFocusOnClick() const { return false; }
     int tabOrder() const { return tabOrder_; }
     void setTabOrder(int order) { tabOrder_ = order; }
+    // A tab stop with a window of its own that is showing and enabled, with all its parents.
+    bool canFocus() const;
+
+    // Controls that show text in a font of their own expose it, so that density scaling can
+    // scale its height.
+    virtual std::optional<FontSpec> ownFont() const { return std::nullopt; }
+    virtual void setOwnFont(const FontSpec&) {}
 
     // The area that aligned children share, in this control's own coordinates.
     virtual Rect alignArea() const { return {0, 0, bounds_.width, bounds_.height}; }
+    // Places the aligned children: those aligned to the top in the order of their top edges
+    // (creation order among equals), each at full width, then the client-aligned ones in what
+    // remains. Runs by itself whenever this control's size or an aligned child changes.
+    void alignChildren();
 
     // Paints the control itself (not its children) in its own coordinates.
     virtual void paint(Painter& painter);
@@ -92,6 +110,8 @@ public:
     virtual void mouseMove(const MouseEvent&) {}
     virtual void mouseEnter() {}
     virtual void mouseLeave() {}
+    // The left-button capture ended without a release reaching this control.
+    virtual void mouseCaptureLost() {}
     virtual void keyDown(const KeyEvent&) {}
     virtual void keyUp(const KeyEvent&) {}
     virtual void focusChanged(bool /*focused*/) {}
@@ -99,6 +119,7 @@ public:
     // This control's rectangle in window coordinates (scrolling of the root included).
     Rect windowRect() const;
     bool showing() const;  // visible, and every parent visible
+    bool enabledWithParents() const;
 
     // Repaint this control's area at the next idle moment, or at once.
     void invalidate();
@@ -109,16 +130,23 @@ public:
     // The root's offset in the window, for scrolling: controls stay where they are and the
     // whole tree is drawn moved by this much.
     void setScrollOffset(Point offset) { scrollOffset_ = offset; }
+    Point scrollOffset() const { return scrollOffset_; }
 
-protected:
+  protected:
     // Called after the size changed or an aligned child changed, to re-run the alignment.
     virtual void boundsChanged(const Rect& /*old*/) {}
     virtual void enabledChanged() { invalidate(); }
+    // Called on the root when a control below it is hidden, disabled or destroyed, so that the
+    // window can drop its pointer capture, hover or focus on it.
+    virtual void descendantLost(Control& /*control*/) {}
 
-private:
+  private:
+    Control& root();
     const Control& root() const;
     RepaintTarget* repaintTargetOfRoot() const;
     void invalidateRect(const Rect& windowRect) const;
+    void alignParent();
+    void tellRootLost();
 
     std::string name_;
     Control* parent_ = nullptr;
@@ -127,6 +155,7 @@ private:
     Align align_ = Align::None;
     bool visible_ = true;
     bool enabled_ = true;
+    bool aligning_ = false;
     int tabOrder_ = 0;
     RepaintTarget* repaintTarget_ = nullptr;
     Point scrollOffset_;

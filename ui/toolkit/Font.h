@@ -22,18 +22,19 @@ struct FontSpec {
 
 // A font face loaded at one pixel size.
 class Font {
-public:
+  public:
     virtual ~Font() = default;
     // Width of the text and height of one line of this font.
     virtual Size measure(std::string_view text) const = 0;
     virtual int lineHeight() const = 0;
     // Draws the text with the top of its line at `topLeft`, transparent background.
-    virtual void draw(Painter& painter, Point topLeft, std::string_view text, Color color) const = 0;
+    virtual void draw(Painter& painter, Point topLeft, std::string_view text,
+                      Color color) const = 0;
 };
 
 // Finds and loads fonts; faces are shared and live as long as any holder.
 class FontProvider {
-public:
+  public:
     virtual ~FontProvider() = default;
     virtual std::shared_ptr<const Font> font(const FontSpec& spec) = 0;
 };

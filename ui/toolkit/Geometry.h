@@ -35,13 +35,16 @@ struct Rect {
         const int t = std::max(top, o.top);
         const int r = std::min(right(), o.right());
         const int b = std::min(bottom(), o.bottom());
-        if (r <= l || b <= t) return {l, t, 0, 0};
+        if (r <= l || b <= t)
+            return {l, t, 0, 0};
         return {l, t, r - l, b - t};
     }
     // The smallest rectangle holding both; an empty rectangle adds nothing.
     constexpr Rect united(const Rect& o) const {
-        if (empty()) return o;
-        if (o.empty()) return *this;
+        if (empty())
+            return o;
+        if (o.empty())
+            return *this;
         const int l = std::min(left, o.left);
         const int t = std::min(top, o.top);
         return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/toolkit/Bitmap.h"
 #include "ui/toolkit/Color.h"
 #include "ui/toolkit/Geometry.h"
@@ -9,11 +11,13 @@ namespace pellora::ui {
 // Draws into a bitmap through a translation and a clip rectangle, so that every control paints
 // in its own coordinates and never outside its rectangle. Every call is clipped.
 class Painter {
-public:
+  public:
     explicit Painter(Bitmap& target);
     // A painter for a part of this one: origin moved to `area`'s top-left (in this painter's
     // coordinates) and the clip narrowed to `area`.
     Painter child(const Rect& area) const;
+    // A painter with the same origin whose clip is narrowed to `area` (own coordinates).
+    Painter clipped(const Rect& area) const;
 
     Bitmap& target() const { return *target_; }
     // The clip rectangle in this painter's own coordinates.
@@ -27,13 +31,25 @@ public:
     void fillRect(const Rect& r, Color c);
     void horizontalLine(int x0, int x1, int y, Color c);  // x1 exclusive
     void verticalLine(int x, int y0, int y1, Color c);    // y1 exclusive
+    // One ring one pixel wide just inside `r`: left column and top row in `topLeft`, right
+    // column and bottom row in `bottomRight`, which also takes the top-right and bottom-left
+    // corner pixels.
+    void drawEdge(const Rect& r, Color topLeft, Color bottomRight);
+    // `rings` nested edges from `r`'s outer border inwards.
+    void drawEdges(const Rect& r, int rings, Color topLeft, Color bottomRight);
+    // A dotted rectangle outline drawn by inverting every other pixel, as focus is shown.
+    void invertDottedFrame(const Rect& r);
+    // Blends `color` over what is painted, pixel by pixel with the given coverage (0 = nothing,
+    // 255 = solid); `coverage` holds size.height rows of `pitch` bytes.
+    void blendCoverage(Point at, Size size, const std::uint8_t* coverage, int pitch, Color color);
     // Copies `source` with its top-left at `at`.
     void drawBitmap(const Bitmap& source, Point at);
     // Copies `source`, leaving out every pixel of colour `key`.
     void drawBitmapKeyed(const Bitmap& source, Point at, Color key);
 
-private:
-    Painter(Bitmap* target, Point origin, Rect clip) : target_(target), origin_(origin), clip_(clip) {}
+  private:
+    Painter(Bitmap* target, Point origin, Rect clip)
+        : target_(target), origin_(origin), clip_(clip) {}
     // The clipped destination rectangle for a `size` block placed at local `at`, in target
     // coordinates.
     Rect visiblePart(Point at, Size size) const;

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "ui/toolkit/Bitmap.h"
+#include "ui/toolkit/FreeTypeFont.h"
+#include "ui/toolkit/Painter.h"
+#include "ui/toolkit/SystemFontProvider.h"
+
+namespace pellora::ui {
+namespace {
+
+SystemFontProvider& fonts() {
+    static SystemFontProvider provider;
+    return provider;
+}
+
+TEST(SystemFontProviderTest, ArialResolvesToItsMetricTwin) {
+    const auto arial = fonts().freeTypeFont({"Arial", 12});
+    EXPECT_EQ(arial->familyName(), "Liberation Sans");
+    // Widths as the layout's self-sizing labels measured them.
+    EXPECT_EQ(arial->measure("unlocked levels:").width, 88);
+    EXPECT_EQ(fonts().font({"Arial", 15})->measure("1000").width, 32);
+    EXPECT_EQ(fonts().font({"Arial", 15})->measure("1").width, 8);
+}
+
+TEST(SystemFontProviderTest, ArialBlackTakesABlackWeightSans) {
+    const auto black = fonts().freeTypeFont({"Arial Black", 32});
+    EXPECT_EQ(black->familyName(), "Lato");
+    const auto regular = fonts().font({"Arial", 32});
+    EXPECT_GT(black->measure("Pellora").width, 0);
+    EXPECT_NE(black->measure("Pellora").width, regular->measure("Pellora").width);
+}
+
+TEST(SystemFontProviderTest, LineHeightIsRoundedAscentPlusDescent) {
+    struct Case {
+        int em;
+        int lineHeight;
+    };
+    for (const Case c : {Case{12, 14}, Case{15, 17}, Case{19, 21}, Case{21, 23}}) {
+        const auto font = fonts().freeTypeFont({"Arial", c.em});
+        EXPECT_EQ(font->lineHeight(), c.lineHeight) << "em " << c.em;
+        EXPECT_EQ(font->measure("Ag").height, c.lineHeight);
+    }
+}
+
+TEST(SystemFontProviderTest, SameSpecSharesOneFontAndBoldDiffers) {
+    EXPECT_EQ(fonts().font({"Arial", 19}), fonts().font({"Arial", 19}));
+    EXPECT_GT(fonts().font({"Arial", 19, true})->measure("START").width,
+              fonts().font({"Arial", 19})->measure("START").width);
+}
+
+TEST(FreeTypeFontTest, DrawsAntialiasedTextOverTheBackgroundWithinTheLine) {
+    const auto font = fonts().freeTypeFont({"Arial", 12});
+    Bitmap canvas(40, 20, colors::Blue);
+    Painter painter(canvas);
+    font->draw(painter, {2, 3}, "Hi", colors::White);
+    int solid = 0;
+    int blended = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const Color c = canvas.at(x, y);
+            if (c == colors::Blue)
+                continue;
+            EXPECT_TRUE(y >= 3 && y < 3 + font->lineHeight()) << x << "," << y;
+            EXPECT_GE(x, 2);
+            EXPECT_EQ(blueOf(c), 255);  // white over blue keeps the blue channel full
+            (c == colors::White ? solid : blended)++;
+        }
+    }
+    EXPECT_GT(solid, 4);
+    EXPECT_GT(blended, 0);
+}
+
+TEST(FreeTypeFontTest, DrawingIsClippedToThePainter) {
+    const auto font = fonts().freeTypeFont({"Arial", 12});
+    Bitmap canvas(30, 20, colors::Black);
+    Painter painter(canvas);
+    Painter narrow = painter.child({5, 0, 4, 20});
+    font->draw(narrow, {0, 0}, "MMMM", colors::White);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            if (x < 5 || x >= 9) {
+                EXPECT_EQ(canvas.at(x, y), colors::Black) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {
+    EXPECT_EQ(decodeUtf8("A\xC3\xA9"), U"A\u00E9");
+    EXPECT_EQ(decodeUtf8("\xE2\x82\xAC!"), U"\u20AC!");
+    EXPECT_EQ(decodeUtf8("\xC3"), U"\uFFFD");
+    EXPECT_EQ(decodeUtf8("\x80x"), U"\uFFFDx");
+}
+
+}  // namespace
+}  // namespace pellora::ui
