@@ -45,8 +45,9 @@ bool inDisc(double x, double y) {
 }
 
 bool belowArch(double x, double y) {
-    const double halfWidth = TargetCellWidth / 2.0;
-    const double dx = std::clamp((x - (halfWidth - 0.5)) / halfWidth, -1.0, 1.0);
+    // Columns 0 and 43 are the feet of the arch.
+    const double halfSpan = (TargetCellWidth - 1) / 2.0;
+    const double dx = std::clamp((x - halfSpan) / halfSpan, -1.0, 1.0);
     const double archY = ArchFoot - (ArchFoot - ArchTop) * std::sqrt(1 - dx * dx);
     return y >= archY - 0.5;
 }
