@@ -1,0 +1,125 @@
+#include "game/FileReplace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "game/Errors.h"
+#include "game/PosixFile.h"
+
+namespace pellora::game {
+
+namespace {
+
+constexpr int MaxNameAttempts = 100;
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Opening for writing (without truncating) asks the system exactly what writing in place would.
+void refuseUnwritable(const std::string& path) {
+    const UniqueFd probe = openFile(path, O_WRONLY | O_NONBLOCK | O_NOCTTY);
+    if (!probe && errno != ENOENT) {
+        throw EInOutError::fromErrno(errno);
+    }
+}
+
+void rewriteInPlace(const std::string& path, std::string_view bytes) {
+    UniqueFd file = openFileOrThrow(path, O_WRONLY | O_TRUNC | O_NOCTTY);
+    writeAll(file.get(), bytes);
+    syncFile(file.get());
+    file.close();
+}
+
+// The rename is already visible; syncing the folder only makes it survive a power cut. Some file
+// systems cannot sync a folder, and an unreadable folder cannot be opened for it, so a failure
+// here is no reason to tell the player the save failed.
+void syncFolderQuietly(const std::string& folder) {
+    const UniqueFd handle = openFile(folder, O_RDONLY | O_DIRECTORY);
+    if (handle) {
+        ::fsync(handle.get());
+    }
+}
+
+// A new file beside the target, removed again unless it was renamed into place.
+class TempFile {
+  public:
+    TempFile() = default;
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    ~TempFile() {
+        if (!path_.empty()) {
+            ::unlink(path_.c_str());
+        }
+    }
+
+    // 0 when created, else the error number (and nothing was created).
+    int create(const std::string& target) {
+        const std::string stem = target + "." + std::to_string(::getpid()) + "-";
+        for (int attempt = 0; attempt < MaxNameAttempts; ++attempt) {
+            const std::string candidate = stem + std::to_string(attempt) + ".tmp";
+            file_ = openFile(candidate, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
+            if (file_) {
+                path_ = candidate;
+                return 0;
+            }
+            if (errno != EEXIST) {
+                return errno;
+            }
+        }
+        return EEXIST;
+    }
+
+    int fd() const { return file_.get(); }
+
+    void renameTo(const std::string& target) {
+        file_.close();
+        if (::rename(path_.c_str(), target.c_str()) != 0) {
+            throw EInOutError::fromErrno(errno);
+        }
+        path_.clear();
+    }
+
+  private:
+    std::string path_;
+    UniqueFd file_;
+};
+
+}  // namespace
+
+void replaceFile(const std::string& path, std::string_view bytes) {
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) {
+        throw EInOutError::fromErrno(errno);
+    }
+    if (exists) {
+        refuseUnwritable(path);
+    }
+
+    TempFile temp;
+    if (const int error = temp.create(path); error != 0) {
+        if (exists && (error == EACCES || error == EPERM)) {
+            rewriteInPlace(path, bytes);
+            return;
+        }
+        throw EInOutError::fromErrno(error);
+    }
+    writeAll(temp.fd(), bytes);
+    // The player's choice of who may read the file survives the replacement.
+    if (exists && ::fchmod(temp.fd(), old.st_mode & 07777) != 0) {
+        throw EInOutError::fromErrno(errno);
+    }
+    syncFile(temp.fd());
+    temp.renameTo(path);
+    syncFolderQuietly(folderOf(path));
+}
+
+}  // namespace pellora::game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pellora::game {
+
+// Replaces the file at `path` by one holding exactly `bytes`, so that a crash, a kill or a full
+// disk at any moment leaves either the old contents or the new ones, never a mix or nothing: the
+// bytes go to a new file beside it, are forced to the disk and the new file is renamed over the
+// old one. Failures raise EInOutError and leave the old file as it was, with no new file behind.
+//
+// The outcome for the player matches writing in place: an existing file the player may not
+// write is refused ("File access denied") even though the folder would allow the rename, and
+// where the folder takes no new files but the file itself is writable, it is rewritten in place.
+void replaceFile(const std::string& path, std::string_view bytes);
+
+}  // namespace pellora::game

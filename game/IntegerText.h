@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace pellora::game {
+
+// The integer a line of text stands for, or nothing. Accepted: leading blanks, then either an
+// optional "+" or "-" and decimal digits, or one of "$", "x", "X", "0x", "0X" and hexadecimal
+// digits; nothing may follow the digits and the value must fit a signed 32-bit integer.
+std::optional<std::int32_t> parseInteger(std::string_view text);
+
+// As parseInteger, raising EConvertError "'<text>' is not a valid integer value" on failure.
+std::int32_t strToInt(std::string_view text);
+
+}  // namespace pellora::game

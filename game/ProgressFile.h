@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/ByteSource.h"
+
+namespace pellora::game {
+
+// What the player keeps between runs: the highest level they may choose and their best score.
+struct Progress {
+    int unlockedLevels = 0;
+    int highestScore = 0;
+    friend bool operator==(const Progress&, const Progress&) = default;
+};
+
+// The file sits in the program's folder under this fixed name: two decimal lines, CR LF each.
+inline constexpr std::string_view ProgressFileName = "pellora.hs";
+inline constexpr int MaxUnlockedLevels = 10;
+inline constexpr int MaxHighestScore = 99999;
+// What a first run writes and starts from.
+inline constexpr Progress FirstRunProgress{1, 100};
+
+// Reads the two lines from `source` into `into`. Each value takes effect as soon as its line is
+// read, so when the second line fails the first value is already in `into`. The level is kept
+// within 1 … 10 (a zero or negative level would deal a game no level has), the score at most
+// 99999. A line that is not an integer raises EConvertError, a failed read EInOutError.
+void readProgress(ByteSource& source, Progress& into);
+
+// Reads the file at `path` into `into` as readProgress does. When there is no such file, it is
+// created holding FirstRunProgress, and then `into` takes those values. Failures raise
+// EInOutError (or EConvertError, above); the file is closed on every path.
+void loadProgress(const std::string& path, Progress& into);
+
+// Replaces the file's contents with the two values (see replaceFile: never half-written).
+void saveProgress(const std::string& path, const Progress& progress);
+
+// The file's exact bytes for these values.
+std::string progressFileText(const Progress& progress);
+
+}  // namespace pellora::game
