@@ -1,0 +1,127 @@
+#include "game/GameFlow.h"
+
+#include "model/Deal.h"
+#include "model/Outcome.h"
+
+namespace pellora::game {
+
+namespace {
+
+constexpr int LastLevelTapes = model::MaxTapes;
+constexpr int TapesAboveLevel = 4;
+
+std::string folderWithSeparator(const std::string& filePath) {
+    return filePath.substr(0, filePath.rfind('/') + 1);
+}
+
+}  // namespace
+
+GameFlow::GameFlow(GameScreen& screen, GamePlatform& platform, model::RandomSource& random)
+    : screen_(screen), platform_(platform), random_(random) {}
+
+std::string GameFlow::progressFilePath() const {
+    return programDir_ + std::string(ProgressFileName);
+}
+
+void GameFlow::FormActivate() {
+    programDir_ = folderWithSeparator(platform_.programFilePath());
+    screen_.fillBoardWithBackground();
+    random_.seed(platform_.clockSeed());
+    // Level still holds 1 here: every run starts with a level-1 game, whatever was unlocked.
+    B_startClick();
+    loadProgress(progressFilePath(), progress_);
+    // The next START deals at the unlocked level; the level-1 game stays in play.
+    setLed(LedValue::Level, level_, progress_.unlockedLevels);
+    showProgress();
+}
+
+void GameFlow::B_startClick() {
+    board_.N = level_.value() + TapesAboveLevel;
+    screen_.setTargetStripTapes(board_.N);
+    screen_.loadBackground("bg" + std::to_string(board_.N - TapesAboveLevel) + ".jpg");
+    PutRandomTapes();
+}
+
+void GameFlow::SpeedButton1Click() {
+    if (level_.value() > 1) {
+        setLed(LedValue::Level, level_, level_.value() - 1);
+    }
+}
+
+void GameFlow::SpeedButton2Click() {
+    if (level_.value() < progress_.unlockedLevels) {
+        setLed(LedValue::Level, level_, level_.value() + 1);
+    }
+}
+
+void GameFlow::PutRandomTapes() {
+    setLed(LedValue::ClicksLeft, clicksLeft_, model::clickAllowance(board_.N));
+    model::putRandomTapes(board_, random_);
+    screen_.showDeal(board_);
+}
+
+void GameFlow::runCommand(model::Command command) {
+    const model::CommandEffect effect = model::planCommand(board_, command);
+    if (!effect.chargesClick) {
+        return;  // a lift arrow with nothing to move: no click, no cue, no check
+    }
+    screen_.setHorizontalArrowsEnabled(false);
+    if (effect.move) {
+        model::applyMove(board_, *effect.move);
+        screen_.placeTape(effect.move->tape, effect.move->to);
+    }
+    playCue(model::cueFileName(command));
+    CheckScore();
+}
+
+void GameFlow::CheckScore() {
+    setLed(LedValue::ClicksLeft, clicksLeft_, clicksLeft_.value() - 1);
+    screen_.setHorizontalArrowsEnabled(true);
+    // Won before lost: sorting the rod with the last allowed click wins with 0 clicks left.
+    if (model::isWon(board_)) {
+        const int n = board_.N;
+        setLed(LedValue::Score, score_, model::winScore(n, clicksLeft_.value()));
+        if (n < LastLevelTapes) {
+            setLed(LedValue::Level, level_, n - TapesAboveLevel + 1);
+        }
+        playCue("cheering.wav");
+        screen_.showNotice("CONGRATULATIONS!!!");
+        const int level = level_.value();
+        if (level <= MaxUnlockedLevels && level > progress_.unlockedLevels) {
+            progress_.unlockedLevels = level;
+        }
+        if (score_.value() > progress_.highestScore) {
+            progress_.highestScore = score_.value();
+        }
+        showProgress();
+        saveProgress(progressFilePath(), progress_);
+        B_startClick();
+    } else if (clicksLeft_.value() < 1) {
+        LostGame();
+    }
+}
+
+void GameFlow::LostGame() {
+    playCue("oooh.wav");
+    screen_.showNotice("SORRY, YOU LOST");
+    B_startClick();
+}
+
+void GameFlow::setLed(LedValue which, model::LedNumber& number, std::int64_t value) {
+    if (number.assign(value)) {
+        screen_.showLedValue(which, number.value());
+    }
+}
+
+void GameFlow::playCue(std::string_view fileName) {
+    if (screen_.soundEffectsOn()) {
+        screen_.playSound(programDir_ + std::string(fileName));
+    }
+}
+
+void GameFlow::showProgress() {
+    screen_.showStatus(StatusLabel::UnlockedLevels, std::to_string(progress_.unlockedLevels));
+    screen_.showStatus(StatusLabel::HighestScore, std::to_string(progress_.highestScore));
+}
+
+}  // namespace pellora::game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/GamePlatform.h"
+
+namespace pellora::game {
+
+// The platform of a real run on Linux.
+class SystemGamePlatform final : public GamePlatform {
+  public:
+    // The target of /proc/self/exe; raises EInOutError when it cannot be read.
+    std::string programFilePath() const override;
+    // Nanoseconds of the real-time clock.
+    std::uint64_t clockSeed() const override;
+};
+
+}  // namespace pellora::game
