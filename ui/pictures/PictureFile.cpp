@@ -72,8 +72,12 @@ std::optional<std::vector<std::uint8_t>> readToEnd(const FileDescriptor& file,
                                                    const std::string& fileName, std::size_t limit) {
     struct stat status {};
     ::fstat(file.get(), &status);
+    const auto expected = static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0));
+    if (expected > limit)
+        return std::nullopt;
+    // The file may still grow or shrink while it is read: read to its end, within the limit.
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), limit));
+    bytes.reserve(static_cast<std::size_t>(expected));
     std::array<std::uint8_t, 1 << 16> chunk;
     for (;;) {
         const ::ssize_t got = ::read(file.get(), chunk.data(), chunk.size());

@@ -1,0 +1,135 @@
+#include "tests/pictures/JpegFixtures.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
+
+#include "ui/pictures/PictureError.h"
+
+namespace pellora::ui::testing {
+
+Bitmap gradientPicture(int width, int height) {
+    Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.set(
+                x, y,
+                rgb(40 + 170 * x / std::max(1, width - 1), 40 + 170 * y / std::max(1, height - 1),
+                    200 - 120 * (x + y) / std::max(1, width + height - 2)));
+    return picture;
+}
+
+std::vector<std::uint8_t> makeJpeg(const Bitmap& picture, JpegOptions options) {
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(picture.width());
+    info.image_height = static_cast<JDIMENSION>(picture.height());
+    info.input_components = options.greyscale ? 1 : 3;
+    info.in_color_space = options.greyscale ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, options.quality, TRUE);
+    if (options.progressive)
+        jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(picture.width()) * 3);
+    while (info.next_scanline < info.image_height) {
+        const int y = static_cast<int>(info.next_scanline);
+        for (int x = 0; x < picture.width(); ++x) {
+            const Color c = picture.at(x, y);
+            if (options.greyscale) {
+                row[static_cast<std::size_t>(x)] = static_cast<JSAMPLE>(greenOf(c));
+            } else {
+                row[static_cast<std::size_t>(x) * 3] = static_cast<JSAMPLE>(redOf(c));
+                row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<JSAMPLE>(greenOf(c));
+                row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<JSAMPLE>(blueOf(c));
+            }
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<std::uint8_t> bytes(out, out + size);
+    std::free(out);
+    return bytes;
+}
+
+std::vector<std::uint8_t> withDeclaredSize(std::vector<std::uint8_t> jpeg, int width, int height) {
+    for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {
+        // A frame header: marker, length, precision, then height and width, big-endian.
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8);
+            jpeg[i + 6] = static_cast<std::uint8_t>(height & 0xFF);
+            jpeg[i + 7] = static_cast<std::uint8_t>(width >> 8);
+            jpeg[i + 8] = static_cast<std::uint8_t>(width & 0xFF);
+            return jpeg;
+        }
+    }
+    throw std::logic_error("no frame header");
+}
+
+Bitmap plainDecode(const std::vector<std::uint8_t>& jpeg) {
+    jpeg_decompress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    Bitmap picture(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    std::vector<JSAMPLE> row(info.output_width * 3);
+    while (info.output_scanline < info.output_height) {
+        const int y = static_cast<int>(info.output_scanline);
+        JSAMPROW rows[] = {row.data()};
+        jpeg_read_scanlines(&info, rows, 1);
+        for (int x = 0; x < picture.width(); ++x)
+            picture.set(x, y, rgb(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]));
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return picture;
+}
+
+int largestDifference(const Bitmap& a, const Bitmap& b) {
+    if (a.size() != b.size())
+        return -1;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Color p = a.at(x, y);
+            const Color q = b.at(x, y);
+            largest =
+                std::max({largest, std::abs(redOf(p) - redOf(q)), std::abs(greenOf(p) - greenOf(q)),
+                          std::abs(blueOf(p) - blueOf(q))});
+        }
+    return largest;
+}
+
+std::string pictureErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const PictureError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+void writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace pellora::ui::testing

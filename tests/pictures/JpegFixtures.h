@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/toolkit/Bitmap.h"
+
+namespace pellora::ui::testing {
+
+struct JpegOptions {
+    bool progressive = false;
+    bool greyscale = false;
+    int quality = 92;
+};
+
+// A smooth colourful test picture that survives JPEG compression closely.
+Bitmap gradientPicture(int width, int height);
+
+// `picture` compressed by libjpeg.
+std::vector<std::uint8_t> makeJpeg(const Bitmap& picture, JpegOptions options = {});
+
+// `jpeg` with the frame header changed to declare `width` × `height`.
+std::vector<std::uint8_t> withDeclaredSize(std::vector<std::uint8_t> jpeg, int width, int height);
+
+// `jpeg` decoded by libjpeg directly, with its default settings, as RGB.
+Bitmap plainDecode(const std::vector<std::uint8_t>& jpeg);
+
+// The largest difference of any channel of any pixel; -1 when the sizes differ.
+int largestDifference(const Bitmap& a, const Bitmap& b);
+
+// The message of the PictureError that `action` throws; empty when it throws none.
+std::string pictureErrorOf(const std::function<void()>& action);
+
+void writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace pellora::ui::testing
