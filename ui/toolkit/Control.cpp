@@ -118,6 +118,12 @@ void Control::alignChildren() {
     }
 }
 
+void Control::holdAlignment(bool held) {
+    aligning_ = held;
+    if (!held)
+        alignChildren();
+}
+
 void Control::alignParent() {
     if (parent_ != nullptr)
         parent_->alignChildren();

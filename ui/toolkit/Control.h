@@ -101,6 +101,8 @@ class Control {
     // (creation order among equals), each at full width, then the client-aligned ones in what
     // remains. Runs by itself whenever this control's size or an aligned child changes.
     void alignChildren();
+    // While held, the alignment of this control's children waits; releasing runs it once.
+    void holdAlignment(bool held);
 
     // Paints the control itself (not its children) in its own coordinates.
     virtual void paint(Painter& painter);

@@ -1,0 +1,144 @@
+#include "ui/toolkit/CheckBox.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/toolkit/Painter.h"
+
+namespace pellora::ui {
+
+namespace {
+
+// The tick: seven columns, each a run of three pixels, falling then rising.
+void drawTick(Painter& painter, Point at) {
+    constexpr int tops[7] = {2, 3, 4, 3, 2, 1, 0};
+    for (int column = 0; column < 7; ++column) {
+        painter.verticalLine(at.x + column, at.y + tops[column], at.y + tops[column] + 3,
+                             colors::Black);
+    }
+}
+
+}  // namespace
+
+CheckBox::CheckBox(std::string name, FontProvider& fonts)
+    : Control(std::move(name)), fonts_(&fonts) {}
+
+void CheckBox::setChecked(bool checked) {
+    if (checked == checked_)
+        return;
+    checked_ = checked;
+    invalidate();
+}
+
+void CheckBox::setCaption(std::string caption) {
+    caption_ = std::move(caption);
+    invalidate();
+}
+
+void CheckBox::setFont(const FontSpec& font) {
+    font_ = font;
+    invalidate();
+}
+
+void CheckBox::setFontColor(Color color) {
+    fontColor_ = color;
+    invalidate();
+}
+
+void CheckBox::setColor(Color color) {
+    color_ = color;
+    invalidate();
+}
+
+Rect CheckBox::boxRect() const {
+    return {0, (height() - boxSize) / 2, boxSize, boxSize};
+}
+
+Rect CheckBox::captionRect() const {
+    const Size text = fonts_->font(font_)->measure(caption_);
+    return {boxSize + captionGap, (height() - text.height) / 2, text.width, text.height};
+}
+
+void CheckBox::paint(Painter& painter) {
+    painter.fillRect({0, 0, width(), height()}, color_);
+    const Rect box = boxRect();
+    painter.drawEdge(box, colors::BtnShadow, colors::BtnHighlight);
+    const Rect inner{box.left + 1, box.top + 1, box.width - 2, box.height - 2};
+    painter.drawEdge(inner, colors::BtnDarkShadow, colors::BtnFace);
+    const bool grey = pushed_ || !enabled();
+    painter.fillRect({inner.left + 1, inner.top + 1, inner.width - 2, inner.height - 2},
+                     grey ? colors::BtnFace : colors::White);
+    if (checked_)
+        drawTick(painter, {box.left + 3, box.top + 3});
+
+    const Rect text = captionRect();
+    fonts_->font(font_)->draw(painter, {text.left, text.top}, caption_,
+                              enabled() ? fontColor_ : colors::BtnShadow);
+    if (focused_) {
+        painter.invertDottedFrame({text.left - 1, std::max(text.top, 0), text.width + 2,
+                                   std::min(text.height, height())});
+    }
+}
+
+void CheckBox::setPushed(bool pushed) {
+    if (pushed == pushed_)
+        return;
+    pushed_ = pushed;
+    invalidate();
+}
+
+void CheckBox::toggle() {
+    setChecked(!checked_);
+    if (onClick)
+        onClick();
+}
+
+void CheckBox::mouseDown(const MouseEvent& event) {
+    if (event.button != MouseButton::Left)
+        return;
+    tracking_ = true;
+    setPushed(true);
+}
+
+void CheckBox::mouseMove(const MouseEvent& event) {
+    if (tracking_)
+        setPushed(Rect{0, 0, width(), height()}.contains(event.position));
+}
+
+void CheckBox::mouseUp(const MouseEvent& event) {
+    if (event.button != MouseButton::Left || !tracking_)
+        return;
+    tracking_ = false;
+    setPushed(false);
+    if (Rect{0, 0, width(), height()}.contains(event.position))
+        toggle();
+}
+
+void CheckBox::mouseCaptureLost() {
+    tracking_ = false;
+    setPushed(false);
+}
+
+void CheckBox::keyDown(const KeyEvent& event) {
+    if (event.key != Key::Space)
+        return;
+    tracking_ = true;
+    setPushed(true);
+}
+
+void CheckBox::keyUp(const KeyEvent& event) {
+    if (event.key != Key::Space || !tracking_)
+        return;
+    tracking_ = false;
+    setPushed(false);
+    toggle();
+}
+
+void CheckBox::focusChanged(bool focused) {
+    focused_ = focused;
+    if (!focused && tracking_)
+        mouseCaptureLost();
+    invalidate();
+}
+
+}  // namespace pellora::ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <utility>
+
+#include "ui/toolkit/Bitmap.h"
+
+namespace pellora::ui {
+
+// A picture that yields its pixels when first drawn. Decoding may fail then: pixels() throws,
+// and the error reaches the error box through the window's painting.
+class Graphic {
+  public:
+    virtual ~Graphic() = default;
+    virtual const Bitmap& pixels() = 0;
+};
+
+// A picture whose pixels are there from the start.
+class BitmapGraphic final : public Graphic {
+  public:
+    explicit BitmapGraphic(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+    const Bitmap& pixels() override { return bitmap_; }
+
+  private:
+    Bitmap bitmap_;
+};
+
+}  // namespace pellora::ui

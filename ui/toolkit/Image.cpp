@@ -1,0 +1,21 @@
+#include "ui/toolkit/Image.h"
+
+#include <utility>
+
+#include "ui/toolkit/Painter.h"
+
+namespace pellora::ui {
+
+Image::Image(std::string name) : Control(std::move(name)) {}
+
+void Image::setPicture(std::shared_ptr<Graphic> picture) {
+    picture_ = std::move(picture);
+    invalidate();
+}
+
+void Image::paint(Painter& painter) {
+    if (picture_)
+        painter.drawBitmap(picture_->pixels(), {0, 0});
+}
+
+}  // namespace pellora::ui
