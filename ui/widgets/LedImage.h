@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/toolkit/Color.h"
+#include "ui/toolkit/Geometry.h"
+#include "ui/toolkit/Painter.h"
+
+namespace pellora::ui {
+
+// What an LED picture says about one pixel. The colours are chosen only when the picture is
+// drawn, so one built-in picture serves every palette.
+enum class LedPixel : std::uint8_t { Background, Lit, Unlit };
+
+// The two colours of an LED picture: unlit segments in `low`, lit ones in `high`.
+struct TVrPalette {
+    Color low = colors::Green;
+    Color high = colors::Lime;
+    friend bool operator==(const TVrPalette&, const TVrPalette&) = default;
+};
+
+// A built-in LED picture as pixel kinds, row 0 at the top.
+class LedImage {
+  public:
+    LedImage(int width, int height);  // all background
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    LedPixel at(int x, int y) const { return pixels_[index(x, y)]; }
+    void set(int x, int y, LedPixel kind) { pixels_[index(x, y)] = kind; }
+
+  private:
+    std::size_t index(int x, int y) const;
+
+    int width_;
+    int height_;
+    std::vector<LedPixel> pixels_;
+};
+
+// Draws the part `source` of `image` with its top-left at `at`: lit pixels in the palette's high
+// colour, unlit ones in its low colour; background pixels leave what lies below.
+void drawLedImage(Painter& painter, const LedImage& image, const Rect& source, Point at,
+                  const TVrPalette& palette);
+
+}  // namespace pellora::ui

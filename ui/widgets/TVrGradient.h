@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "ui/toolkit/Bitmap.h"
+#include "ui/toolkit/Color.h"
+#include "ui/toolkit/Control.h"
+#include "ui/toolkit/Painter.h"
+
+namespace pellora::ui {
+
+enum class TVrGradDirection {
+    gdUpDown,
+    gdUpDownHalf,
+    gdLeftRight,
+    gdLeftRightHalf,
+    gdChord1,
+    gdChord2
+};
+
+struct GradientLook {
+    Color startColor = colors::Lime;
+    Color endColor = colors::Black;
+    TVrGradDirection direction = TVrGradDirection::gdUpDown;
+    bool swapColors = false;
+    int colorWidth = 1;  // band width in pixels, at least 1
+    friend bool operator==(const GradientLook&, const GradientLook&) = default;
+};
+
+// Step d of n from c1 toward c2, each of red, green and blue on its own:
+// c1 + (c2 − c1) × d / n, the division truncating toward zero. Steps past n (a band wider than
+// one pixel can overshoot) stay within 0 … 255; with n = 0 the result is c1.
+Color gradientStep(Color c1, Color c2, int d, int n);
+
+// The whole gradient for an area of `size`.
+Bitmap renderGradient(Size size, const GradientLook& look);
+
+// A gradient backdrop. Its picture is rendered once per size and look and then only copied, as
+// the panels behind it repaint often.
+class TVrGradient : public Control {
+  public:
+    explicit TVrGradient(std::string name);
+
+    Color startColor() const { return look_.startColor; }
+    void setStartColor(Color color);
+    Color endColor() const { return look_.endColor; }
+    void setEndColor(Color color);
+    TVrGradDirection direction() const { return look_.direction; }
+    void setDirection(TVrGradDirection direction);
+    bool swapColors() const { return look_.swapColors; }
+    void setSwapColors(bool swap);
+    int colorWidth() const { return look_.colorWidth; }
+    void setColorWidth(int width);  // below 1 is stored as 1
+
+    const GradientLook& look() const { return look_; }
+
+    void paint(Painter& painter) override;
+
+  private:
+    GradientLook look_;
+    GradientLook renderedLook_;
+    Bitmap rendered_;
+};
+
+}  // namespace pellora::ui

@@ -1,0 +1,126 @@
+#include "ui/widgets/TVrNum.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "ui/widgets/AssignIfChanged.h"
+
+namespace pellora::ui {
+
+std::string vrNumText(int value, int digits, bool leadingZero, bool zeroBlank) {
+    const bool blank = value == 0 && zeroBlank;
+    const std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
+    std::string text = blank ? std::string() : std::to_string(magnitude);
+    const std::size_t places = static_cast<std::size_t>(std::max(digits, 0));
+    if (text.size() < places)
+        text.insert(0, places - text.size(), leadingZero && !blank ? '0' : ' ');
+    return text;
+}
+
+int vrNumBlockLeft(TVrNumAlignment alignment, int widgetWidth, int blockWidth) {
+    switch (alignment) {
+        case TVrNumAlignment::naLeftJustify:
+            return 0;
+        case TVrNumAlignment::naRightJustify:
+            return widgetWidth - blockWidth;
+        case TVrNumAlignment::naCenter:
+            break;
+    }
+    return (widgetWidth - blockWidth) / 2;
+}
+
+void paintVrNum(Painter& onScreen, Size size, const VrNumLook& look, int value) {
+    Painter painter = onScreen.child({0, 0, size.width, size.height});
+    painter.fillRect({0, 0, size.width, size.height}, look.color);
+
+    const Size cell = digitCellSize(look.style);
+    const int cells = look.digits + (look.signCell ? 1 : 0);
+    const int blockWidth = cells * cell.width + (cells - 1) * look.spacing;
+    const int step = cell.width + look.spacing;
+    Point at{vrNumBlockLeft(look.alignment, size.width, blockWidth),
+             (size.height - cell.height) / 2};
+
+    if (look.signCell) {
+        drawDigitCell(painter, look.style, value < 0 ? kMinusCell : kNoSignCell, at, look.palette);
+        at.x += step;
+    }
+    // A number longer than the places runs on to the right and is cut at the widget's edge.
+    for (const char c : vrNumText(value, look.digits, look.leadingZero, look.zeroBlank)) {
+        drawDigitCell(painter, look.style, c == ' ' ? kBlankCell : c - '0', at, look.palette);
+        at.x += step;
+    }
+}
+
+TVrNum::TVrNum(std::string name) : Control(std::move(name)) {
+    setBounds({0, 0, 100, 26});
+}
+
+int TVrNum::clamped(int value) const {
+    if (value < min_)
+        return min_;
+    if (value > max_)
+        return max_;
+    return value;
+}
+
+void TVrNum::setValue(int value) {
+    const int stored = clamped(value);
+    if (stored == value_)
+        return;
+    value_ = stored;
+    // The game reads its values back from here and expects to see them at once.
+    repaintNow();
+}
+
+void TVrNum::setMin(int min) {
+    min_ = min;
+    look_.signCell = min_ < 0;
+    invalidate();
+    setValue(value_);
+}
+
+void TVrNum::setMax(int max) {
+    max_ = max;
+    setValue(value_);
+}
+
+void TVrNum::setDigits(int digits) {
+    if (assignIfChanged(look_.digits, std::clamp(digits, 1, 16)))
+        invalidate();
+}
+void TVrNum::setStyle(TVrNumStyle style) {
+    if (assignIfChanged(look_.style, style))
+        invalidate();
+}
+void TVrNum::setSpacing(int spacing) {
+    if (assignIfChanged(look_.spacing, spacing))
+        invalidate();
+}
+void TVrNum::setAlignment(TVrNumAlignment alignment) {
+    if (assignIfChanged(look_.alignment, alignment))
+        invalidate();
+}
+void TVrNum::setLeadingZero(bool leadingZero) {
+    if (assignIfChanged(look_.leadingZero, leadingZero))
+        invalidate();
+}
+void TVrNum::setZeroBlank(bool zeroBlank) {
+    if (assignIfChanged(look_.zeroBlank, zeroBlank))
+        invalidate();
+}
+void TVrNum::setPalette(const TVrPalette& palette) {
+    if (assignIfChanged(look_.palette, palette))
+        invalidate();
+}
+void TVrNum::setColor(Color color) {
+    if (assignIfChanged(look_.color, color))
+        invalidate();
+}
+
+void TVrNum::paint(Painter& painter) {
+    frame_.paint(painter, size(),
+                 [this](Painter& offscreen) { paintVrNum(offscreen, size(), look_, value_); });
+}
+
+}  // namespace pellora::ui
