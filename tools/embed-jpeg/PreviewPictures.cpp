@@ -1,6 +1,8 @@
 // Writes every built-in picture as a PNG file, as the program shows it (the JPEG pictures
 // decoded from their embedded streams), and a contact sheet with the tapes hung on their
-// rods over the default background, for looking at them.
+// rods over the default background, for looking at them. JPEG files named after the folder
+// are shown too, at half size, two to a row, on one more sheet.
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -10,6 +12,7 @@
 #include "assets/ImageFiles.h"
 #include "assets/TapePictures.h"
 #include "ui/pictures/JpegPicture.h"
+#include "ui/pictures/PictureFile.h"
 
 namespace {
 
@@ -48,8 +51,8 @@ Bitmap decoded(std::span<const std::uint8_t> stream) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " DIRECTORY\n";
+    if (argc < 2) {
+        std::cerr << "usage: " << argv[0] << " DIRECTORY [JPEG...]\n";
         return 2;
     }
     using namespace pellora::assets;
@@ -92,6 +95,18 @@ int main(int argc, char** argv) {
         paste(board, levelGlyph(LevelStep::Up), 720, 360, 1, true);
         paste(board, windowIcon(), 760, 355);
         writePng(board, dir + "contact-sheet.png");
+
+        const int files = argc - 2;
+        if (files > 0) {
+            Bitmap sheet(2 * 400 + 4, ((files + 1) / 2) * 204, pellora::ui::colors::White);
+            for (int i = 0; i < files; ++i) {
+                const Bitmap picture = pellora::ui::loadPicture(argv[i + 2]).pixels();
+                for (int y = 0; y < std::min(200, picture.height() / 2); ++y)
+                    for (int x = 0; x < std::min(400, picture.width() / 2); ++x)
+                        sheet.set((i % 2) * 404 + x, (i / 2) * 204 + y, picture.at(2 * x, 2 * y));
+            }
+            writePng(sheet, dir + "files-sheet.png");
+        }
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;
