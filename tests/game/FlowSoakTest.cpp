@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/GameFlow.h"
+#include "model/Deal.h"
+#include "model/SeededRandom.h"
+#include "tests/game/Click.h"
+#include "tests/game/FakePlatform.h"
+#include "tests/game/RecordingScreen.h"
+#include "tests/game/TempDir.h"
+#include "tests/model/BoardInvariants.h"
+#include "tests/model/Solver.h"
+
+namespace pellora::game {
+namespace {
+
+// Where the screen shows the tapes must be where the board has them, and hidden above N.
+std::string viewFault(const testing::RecordingScreen& screen, const model::Board& board) {
+    const testing::TapePlaces onBoard = testing::tapePlaces(board);
+    for (int tape = 1; tape <= model::MaxTapes; ++tape) {
+        const auto index = static_cast<std::size_t>(tape);
+        const auto expected = tape <= board.N ? onBoard[index] : std::nullopt;
+        if (screen.shownPlaces[index] != expected) {
+            return "tape " + std::to_string(tape) + " shown out of place";
+        }
+    }
+    return {};
+}
+
+TEST(FlowSoak, RandomClicksOnEveryLevelKeepTheBoardSoundAndTheScreenTrue) {
+    testing::TempDir dir;
+    testing::writeBytes(dir.file(ProgressFileName), "10\r\n0\r\n");
+    testing::FakePlatform platform(dir.path() + "/pellora", 99);
+    model::SeededRandom dealing;
+    testing::RecordingScreen screen;
+    GameFlow flow(screen, platform, dealing);
+    int wins = 0;
+    int losses = 0;
+    bool freshDeal = false;  // a new game follows every notice
+    screen.onNotice = [&](const std::string& text) {
+        ++(text == "CONGRATULATIONS!!!" ? wins : losses);
+        freshDeal = true;
+    };
+    flow.FormActivate();
+
+    // The player keeps to one level: after a win moved the level on, they step back and START.
+    const auto playAt = [&](int level) {
+        while (flow.Level() > level) {
+            flow.SpeedButton1Click();
+        }
+        while (flow.Level() < level) {
+            flow.SpeedButton2Click();
+        }
+        flow.B_startClick();
+        freshDeal = true;
+    };
+
+    model::SeededRandom choosing(7);
+    constexpr int ClicksPerLevel = 3000;
+    for (int level = 1; level <= 10; ++level) {
+        playAt(level);
+        ASSERT_EQ(flow.N(), level + 4);
+        std::vector<model::Command> solution;
+        int deals = 0;
+        for (int k = 0; k < ClicksPerLevel; ++k) {
+            // Random clicks never sort a rod, so on the small levels every other game is played
+            // by a solver, to bring wins, with their saves and level steps, into the mix.
+            if (freshDeal && flow.Level() != level) {
+                playAt(level);
+            }
+            if (freshDeal && flow.N() <= 6 && deals++ % 2 == 0) {
+                solution = model::testing::shortestWin(flow.board()).value_or(solution);
+            }
+            freshDeal = false;
+            model::Command command;
+            if (!solution.empty()) {
+                command = solution.front();
+                solution.erase(solution.begin());
+            } else {
+                command = static_cast<model::Command>(choosing.random(6));
+            }
+            testing::click(flow, command);
+            SCOPED_TRACE("level " + std::to_string(level) + ", click " + std::to_string(k));
+            ASSERT_EQ(model::testing::boardFault(flow.board()), "");
+            ASSERT_EQ(viewFault(screen, flow.board()), "");
+            ASSERT_TRUE(screen.arrowsEnabled);
+            ASSERT_EQ(screen.leds[LedValue::ClicksLeft], flow.ClicksLeft());
+            ASSERT_EQ(screen.leds[LedValue::Level], flow.Level());
+            ASSERT_EQ(screen.leds[LedValue::Score], flow.Score());
+            ASSERT_GE(flow.ClicksLeft(), 1);  // a game at 0 clicks is over and dealt again
+            ASSERT_LE(flow.ClicksLeft(), model::clickAllowance(flow.N()));
+        }
+    }
+    EXPECT_GT(wins, 20);
+    EXPECT_GT(losses, 100);
+    EXPECT_EQ(testing::readBytes(dir.file(ProgressFileName)),
+              progressFileText({10, flow.HighestScore()}));
+}
+
+}  // namespace
+}  // namespace pellora::game
