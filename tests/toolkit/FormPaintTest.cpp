@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "tests/toolkit/TestControls.h"
+#include "ui/toolkit/Image.h"
+#include "ui/toolkit/Panel.h"
+
+namespace pellora::ui {
+namespace {
+
+using fixtures::place;
+using fixtures::Swatch;
+
+struct Stack {
+    Application app{"t"};
+    Form form{"f", app};
+    Panel panel{"panel"};
+    Swatch first{"first", colors::Red};
+    Panel inner{"inner"};  // own window, created before `second` yet stacked above it
+    Swatch second{"second", colors::Blue};
+    Swatch overhanging{"overhanging", colors::Yellow};
+
+    Stack() {
+        place(panel, form, {10, 10, 60, 40});
+        place(first, panel, {5, 5, 20, 20});
+        place(inner, panel, {30, 5, 20, 20});
+        place(second, panel, {15, 15, 30, 10});
+        place(overhanging, panel, {50, 30, 40, 40});  // reaches past the panel
+        form.resize({100, 80});
+        form.paintPending();
+    }
+    Color at(int x, int y) const { return form.canvas().at(x, y); }
+};
+
+TEST(FormPaintTest, LaterControlsCoverEarlierOnesAndOwnWindowsCoverBoth) {
+    Stack s;
+    EXPECT_EQ(s.at(15 + 2, 15 + 2), colors::Red);            // first alone
+    EXPECT_EQ(s.at(10 + 20, 10 + 20), colors::Blue);         // second over first
+    EXPECT_EQ(s.at(10 + 35, 10 + 20), colors::BtnFace);      // inner panel over second
+    EXPECT_EQ(s.at(10 + 30, 10 + 5), colors::BtnHighlight);  // inner panel's bevel
+    EXPECT_EQ(s.at(10 + 55, 10 + 35), colors::Yellow);
+}
+
+TEST(FormPaintTest, ControlsAreClippedToTheirParent) {
+    Stack s;
+    EXPECT_EQ(s.at(10 + 59, 10 + 39), colors::Yellow);   // last panel pixel
+    EXPECT_EQ(s.at(10 + 60, 10 + 39), colors::BtnFace);  // the form beyond the panel
+    EXPECT_EQ(s.at(10 + 55, 10 + 40), colors::BtnFace);
+}
+
+TEST(FormPaintTest, OnlyTheInvalidatedAreaIsRepainted) {
+    Stack s;
+    const int firstPaints = s.first.paints;
+    const int innerOverhang = s.overhanging.paints;
+    s.second.invalidate();
+    EXPECT_EQ(s.form.pendingPaint().rects(), (std::vector<Rect>{{25, 25, 30, 10}}));
+    s.form.paintPending();
+    EXPECT_EQ(s.first.paints, firstPaints + 1);  // overlaps second
+    EXPECT_EQ(s.overhanging.paints, innerOverhang);
+    EXPECT_FALSE(s.form.hasPendingPaint());
+}
+
+TEST(FormPaintTest, MovingAControlRepaintsWhereItWasAndWhereItGoes) {
+    Stack s;
+    s.second.setBounds({0, 26, 30, 10});
+    s.form.paintPending();
+    EXPECT_EQ(s.at(10 + 2, 10 + 30), colors::Blue);
+    EXPECT_EQ(s.at(10 + 20, 10 + 20), colors::Red);      // uncovered: first again
+    EXPECT_EQ(s.at(10 + 27, 10 + 20), colors::BtnFace);  // uncovered: the panel again
+    s.second.setVisible(false);
+    s.form.paintPending();
+    EXPECT_EQ(s.at(10 + 2, 10 + 30), colors::BtnFace);
+}
+
+class Presented : public Presenter {
+  public:
+    void present(const std::vector<Rect>& rects) override {
+        presented.insert(presented.end(), rects.begin(), rects.end());
+    }
+    std::vector<Rect> presented;
+};
+
+TEST(FormPaintTest, RepaintNowPaintsAndPresentsJustThatControl) {
+    Stack s;
+    Presented screen;
+    s.form.setPresenter(&screen);
+    s.second.repaintNow();
+    EXPECT_EQ(screen.presented, (std::vector<Rect>{{25, 25, 30, 10}}));
+    EXPECT_FALSE(s.form.hasPendingPaint());
+}
+
+// A picture whose first decoding fails, as a damaged file does.
+class FailingOnce : public Graphic {
+  public:
+    const Bitmap& pixels() override {
+        if (!failed_) {
+            failed_ = true;
+            throw std::runtime_error("JPEG error #42");
+        }
+        return empty_;
+    }
+
+  private:
+    bool failed_ = false;
+    Bitmap empty_;
+};
+
+TEST(FormPaintTest, APaintErrorIsKeptUntilAfterThePaintAndRethrownOnce) {
+    Stack s;
+    Image broken{"broken"};
+    place(broken, s.panel, {0, 0, 10, 10});
+    broken.setPicture(std::make_shared<FailingOnce>());
+    s.form.invalidateAll();
+    const int before = s.overhanging.paints;
+    s.form.paintPending();  // does not throw: the rest of the window is painted
+    EXPECT_EQ(s.overhanging.paints, before + 1);
+    EXPECT_THROW(s.form.rethrowPaintError(), std::runtime_error);
+    EXPECT_NO_THROW(s.form.rethrowPaintError());
+    s.form.invalidateAll();
+    s.form.paintPending();
+    EXPECT_NO_THROW(s.form.rethrowPaintError());
+}
+
+TEST(FormPaintTest, RepaintNowRaisesItsPaintErrorInTheCaller) {
+    Stack s;
+    Image broken{"broken"};
+    place(broken, s.panel, {0, 0, 10, 10});
+    broken.setPicture(std::make_shared<FailingOnce>());
+    EXPECT_THROW(broken.repaintNow(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace pellora::ui
