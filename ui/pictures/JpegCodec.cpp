@@ -1,5 +1,6 @@
 #include "ui/pictures/JpegCodec.h"
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 
@@ -37,6 +38,10 @@ void readSource(jpeg_decompress_struct& info, std::span<const std::uint8_t> stre
     jpeg_mem_src(&info, stream.data(), static_cast<unsigned long>(stream.size()));
     jpeg_read_header(&info, TRUE);
 }
+
+// The decoder's colour space whose four bytes per pixel lie in memory as a Color does.
+constexpr J_COLOR_SPACE NativePixelOrder =
+    std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
 Color pixelFrom(const JSAMPLE* sample, int components) {
     switch (components) {
@@ -80,21 +85,36 @@ JpegResult decodeJpeg(std::span<const std::uint8_t> stream, Bitmap& target) {
         return trap.manager.msg_code;
     }
     readSource(info, stream);
+    // Colour pictures decode straight into the bitmap's 32-bit pixels, which is the bulk of
+    // the work; the spare byte is cleared afterwards.
+    const bool direct = info.num_components == 3;
+    if (direct)
+        info.out_color_space = NativePixelOrder;
     jpeg_start_decompress(&info);
     if (static_cast<int>(info.output_width) != target.width() ||
         static_cast<int>(info.output_height) != target.height())
         ERREXIT(&info, JERR_IMAGE_TOO_BIG);  // the bitmap cannot hold it
     const int components = info.output_components;
-    JSAMPARRAY row =
-        (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+    const int width = target.width();
+    JSAMPARRAY row = direct ? nullptr
+                            : (*info.mem->alloc_sarray)(
+                                  reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                   info.output_width * static_cast<JDIMENSION>(components), 1);
     while (info.output_scanline < info.output_height) {
         const int y = static_cast<int>(info.output_scanline);
-        if (jpeg_read_scanlines(&info, row, 1) != 1)
-            break;
         Color* out = target.row(y);
-        for (int x = 0; x < target.width(); ++x)
-            out[x] = pixelFrom(row[0] + x * components, components);
+        if (direct) {
+            JSAMPROW into = reinterpret_cast<JSAMPROW>(out);
+            if (jpeg_read_scanlines(&info, &into, 1) != 1)
+                break;
+            for (int x = 0; x < width; ++x)
+                out[x] &= 0x00FFFFFF;
+        } else {
+            if (jpeg_read_scanlines(&info, row, 1) != 1)
+                break;
+            for (int x = 0; x < width; ++x)
+                out[x] = pixelFrom(row[0] + x * components, components);
+        }
     }
     jpeg_abort_decompress(&info);
     jpeg_destroy_decompress(&info);
