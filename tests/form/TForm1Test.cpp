@@ -1,0 +1,208 @@
+#include <stdexcept>
+
+#include "tests/form/FormFixture.h"
+#include "tests/support/BoardSolver.h"
+#include "ui/board/BoardPositions.h"
+
+namespace pellora::ui::testing {
+namespace {
+
+using FormTest = FormFixture;
+
+TEST_F(FormTest, ControlsStandAtTheirLaidOutPlaces) {
+    struct Row {
+        const Control& control;
+        Rect bounds;
+    };
+    const Row rows[] = {
+        {form.Panel1, {0, 0, 802, 61}},        {form.Panel3, {0, 61, 802, 402}},
+        {form.Panel2, {0, 463, 802, 72}},      {form.VrGradient1, {3, 3, 796, 55}},
+        {form.VrGradient2, {3, 3, 796, 66}},   {form.VrGradient3, {1, 1, 87, 139}},
+        {form.VrGradient4, {1, 1, 90, 155}},   {form.VrGradient5, {1, 1, 179, 124}},
+        {form.Image1, {656, 5, 44, 56}},       {form.pBar1, {91, 53, 550, 50}},
+        {form.pBar2, {1, 191, 640, 50}},       {form.pBar3, {686, 191, 115, 50}},
+        {form.Image2, {686, 53, 26, 50}},      {form.Image5, {4, 276, 616, 125}},
+        {form.r1, {4, 164, 44, 104}},          {form.r14, {576, 164, 44, 104}},
+        {form.Panel4, {712, 0, 89, 141}},      {form.Panel5, {0, 0, 92, 157}},
+        {form.Panel6, {620, 276, 181, 126}},   {form.B_start, {8, 8, 77, 41}},
+        {form.vLevel, {8, 78, 77, 26}},        {form.vScore, {8, 124, 77, 26}},
+        {form.vcLeft, {8, 101, 76, 26}},       {form.VrClock1, {6, 7, 77, 26}},
+        {form.B1_left, {11, 11, 40, 40}},      {form.B3_down, {59, 59, 40, 40}},
+        {form.SpeedButton2, {69, 58, 20, 20}}, {form.xSound, {654, 30, 97, 13}},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.control.bounds(), row.bounds) << row.control.name();
+    // Labels size themselves to their text and keep their left and top edges.
+    EXPECT_EQ(form.Label5.left(), 191);
+    EXPECT_EQ(form.Label7.top(), 26);
+    EXPECT_EQ(form.Label5.height(), 17);
+}
+
+TEST_F(FormTest, ResizingWidensTheStripsAndLowersOnlyTheStatusStrip) {
+    activate();
+    form.dispatch(events::Resize{{902, 600}});
+    EXPECT_EQ(form.Panel1.bounds(), (Rect{0, 0, 902, 61}));
+    EXPECT_EQ(form.Panel3.bounds(), (Rect{0, 61, 902, 402}));
+    EXPECT_EQ(form.Panel2.bounds(), (Rect{0, 463, 902, 137}));
+    EXPECT_EQ(form.VrGradient1.bounds(), (Rect{3, 3, 896, 55}));
+    EXPECT_EQ(form.Image1.bounds(), (Rect{1, 1, 900, 400}));
+    EXPECT_EQ(form.fcLabel2.left(), 684);
+    EXPECT_EQ(form.Panel4.bounds(), (Rect{712, 0, 89, 141}));
+    EXPECT_FALSE(form.scrollBarShown());
+
+    // Lower than the board: the strips keep their heights and a scroll bar appears.
+    form.dispatch(events::Resize{{802, 400}});
+    EXPECT_EQ(form.Panel1.height(), 61);
+    EXPECT_EQ(form.Panel3.height(), 402);
+    EXPECT_TRUE(form.scrollBarShown());
+}
+
+TEST_F(FormTest, StartUpDealsALevelOneGameThenShowsTheProgress) {
+    writeProgress("4\r\n5000\r\n");
+    activate();
+    EXPECT_EQ(form.Image1.bounds(), (Rect{1, 1, 800, 400}));
+    EXPECT_EQ(form.game().N(), 5);
+    EXPECT_EQ(form.Image5.width(), 220);
+    EXPECT_EQ(form.pBar1.width(), 154);
+    EXPECT_TRUE(form.r5.visible());
+    EXPECT_FALSE(form.r6.visible());
+    // Always-0 random source: tape 1 alone on the side rod, at its first place.
+    EXPECT_EQ(form.r1.bounds().left, 757);
+    EXPECT_EQ(form.vcLeft.value(), 50);
+    EXPECT_EQ(form.vLevel.value(), 4);
+    EXPECT_EQ(form.Label5.caption(), "4");
+    EXPECT_EQ(form.Label7.caption(), "5000");
+    EXPECT_EQ(form.vScore.value(), 2342);
+    // The focus enters on the check box, and activation never runs the start-up again.
+    EXPECT_EQ(form.focusedControl(), &form.xSound);
+    form.dispatch(events::FocusOut{});
+    writeProgress("7\r\n9\r\n");
+    activate();
+    EXPECT_EQ(form.vLevel.value(), 4);
+}
+
+TEST_F(FormTest, StartDealsTheUnlockedLevelAndTheArrowsMoveTapes) {
+    writeProgress("4\r\n5000\r\n");
+    activate();
+    click(centreOf(form.B_start));
+    EXPECT_EQ(form.game().N(), 8);
+    EXPECT_TRUE(form.r8.visible());
+    EXPECT_EQ(form.Image5.width(), 352);
+    EXPECT_EQ(form.pBar1.width(), 286);
+
+    // Always-0 deal for 8 tapes: the top rod holds 2, 4, 6, 8; B1_right lifts 8 off it.
+    click(centreOf(form.B1_right));
+    EXPECT_EQ(form.r8.bounds().left, 668);
+    EXPECT_EQ(form.r8.bounds().top, 26);
+    EXPECT_EQ(form.vcLeft.value(), 79);
+    EXPECT_TRUE(form.B1_left.enabled());
+    // A double click on the lift-down arrow moves once and then finds nothing to move.
+    doubleClick(centreOf(form.B3_down));
+    EXPECT_EQ(form.r8.bounds().top, 164);
+    EXPECT_EQ(form.vcLeft.value(), 78);
+    ASSERT_EQ(sound.played.size(), 2u);
+    EXPECT_EQ(sound.played.back(), (root_ / "program" / "3.wav").string());
+}
+
+TEST_F(FormTest, ADoubleClickOnStartDealsOnceAndOnAnArrowMovesTwice) {
+    activate();
+    click(centreOf(form.B1_right));  // tape 4 into the upper slot
+    doubleClick(centreOf(form.B_start));
+    EXPECT_EQ(form.vcLeft.value(), 50);
+    EXPECT_EQ(form.r4.bounds().left, 136);
+    doubleClick(centreOf(form.B1_right));  // lifts 4, then finds the slot taken
+    EXPECT_EQ(form.r4.bounds().left, 668);
+    EXPECT_EQ(form.vcLeft.value(), 48);
+}
+
+TEST_F(FormTest, PressingAndReleasingOutsideClicksNothing) {
+    activate();
+    form.dispatch(events::MouseDown{centreOf(form.B1_right)});
+    form.dispatch(events::MouseMove{{300, 300}});
+    form.dispatch(events::MouseUp{{300, 300}});
+    EXPECT_EQ(form.vcLeft.value(), 50);
+}
+
+TEST_F(FormTest, TabMovesTheFocusBetweenTheCheckBoxAndStart) {
+    activate();
+    EXPECT_EQ(form.focusedControl(), &form.xSound);
+    key(Key::Tab);
+    EXPECT_EQ(form.focusedControl(), &form.B_start);
+    key(Key::Tab);
+    EXPECT_EQ(form.focusedControl(), &form.xSound);
+    key(Key::Tab, true);
+    EXPECT_EQ(form.focusedControl(), &form.B_start);
+    key(Key::Down);
+    key(Key::Right);
+    EXPECT_EQ(form.focusedControl(), &form.B_start);
+    // Enter on a focused START deals a new game.
+    click(centreOf(form.B1_right));
+    key(Key::Enter);
+    EXPECT_EQ(form.vcLeft.value(), 50);
+    // Space toggles the focused check box, and with it every cue.
+    key(Key::Tab);
+    key(Key::Space);
+    EXPECT_FALSE(form.xSound.checked());
+    click(centreOf(form.B1_left));
+    EXPECT_EQ(sound.played.size(), 1u);  // only the cue of the click before
+}
+
+TEST_F(FormTest, AnErrorEndsTheHandlerAndLeavesWhatItChanged) {
+    activate();
+    std::filesystem::remove("bg1.jpg");
+    click(centreOf(form.B1_right));
+    try {
+        click(centreOf(form.B_start));
+        FAIL() << "a missing background must fail START";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Cannot open file bg1.jpg");
+    }
+    // Nothing was dealt: the lifted tape stays in the lift and the clicks stay counted.
+    EXPECT_EQ(form.r4.bounds().left, 668);
+    EXPECT_EQ(form.vcLeft.value(), 49);
+    // The window goes on taking clicks.
+    click(centreOf(form.B3_down));
+    EXPECT_EQ(form.r4.bounds().top, 164);
+}
+
+TEST_F(FormTest, AStartUpWithoutBackgroundLeavesTheTapesLaidOut) {
+    std::filesystem::remove("bg1.jpg");
+    EXPECT_THROW(activate(), std::exception);
+    EXPECT_EQ(form.Image1.bounds(), (Rect{1, 1, 800, 400}));
+    EXPECT_EQ(form.Image5.width(), 220);
+    for (model::TapeId tape = 1; tape <= 14; ++tape) {
+        EXPECT_TRUE(form.tapeButton(tape).visible());
+        EXPECT_EQ(form.tapeButton(tape).bounds().left, laidOutTapeTopLeft(tape).x);
+    }
+    EXPECT_EQ(form.Label7.caption(), "1000");
+    EXPECT_FALSE(std::filesystem::exists(progressFile()));
+}
+
+TEST_F(FormTest, WinningByClicksSavesTheProgressAndDealsTheNextLevel) {
+    activate();
+    const auto arrowFor = [this](model::Command command) -> const Control& {
+        switch (command) {
+            case model::Command::B1_left: return form.B1_left;
+            case model::Command::B1_right: return form.B1_right;
+            case model::Command::B2_left: return form.B2_left;
+            case model::Command::B2_right: return form.B2_right;
+            case model::Command::B3_up: return form.B3_up;
+            case model::Command::B3_down: return form.B3_down;
+        }
+        throw std::logic_error("unknown command");
+    };
+    const auto moves = pellora::testing::solveBoard(form.game().board());
+    ASSERT_FALSE(moves.empty());
+    for (const model::Command command : moves) click(centreOf(arrowFor(command)));
+
+    ASSERT_EQ(notices, std::vector<std::string>{"CONGRATULATIONS!!!"});
+    EXPECT_EQ(sound.played.back(), (root_ / "program" / "cheering.wav").string());
+    const int c = 50 - static_cast<int>(moves.size());
+    EXPECT_EQ(form.vScore.value(), c + 2 * ((c + 10) + c * c));
+    EXPECT_EQ(readProgress(), "2\r\n" + std::to_string(form.vScore.value()) + "\r\n");
+    EXPECT_EQ(form.Label5.caption(), "2");
+    EXPECT_EQ(form.game().N(), 6);
+    EXPECT_EQ(form.vcLeft.value(), 60);
+}
+
+}  // namespace
+}  // namespace pellora::ui::testing

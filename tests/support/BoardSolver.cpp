@@ -1,0 +1,66 @@
+#include "tests/support/BoardSolver.h"
+
+#include <array>
+#include <deque>
+#include <map>
+#include <string>
+
+#include "model/Outcome.h"
+
+namespace pellora::testing {
+
+namespace {
+
+std::string keyOf(const model::Board& b) {
+    std::string key;
+    const auto add = [&key](const auto& rod) {
+        for (int p = 1; p <= rod.count; ++p) key += static_cast<char>('a' + rod.at(p));
+        key += '|';
+    };
+    add(b.TopRod);
+    add(b.BottomRod);
+    add(b.SideRod);
+    key += static_cast<char>('a' + b.UpperSlot);
+    key += static_cast<char>('a' + b.LowerSlot);
+    return key;
+}
+
+constexpr std::array AllCommands{model::Command::B1_left, model::Command::B1_right,
+                                 model::Command::B2_left, model::Command::B2_right,
+                                 model::Command::B3_up,   model::Command::B3_down};
+
+}  // namespace
+
+std::vector<model::Command> solveBoard(const model::Board& start) {
+    struct Step {
+        std::string parent;
+        model::Command command;
+    };
+    std::map<std::string, Step> seen{{keyOf(start), {"", model::Command::B1_left}}};
+    std::deque<model::Board> queue{start};
+    while (!queue.empty()) {
+        const model::Board board = queue.front();
+        queue.pop_front();
+        if (model::isWon(board)) {
+            std::vector<model::Command> path;
+            for (std::string key = keyOf(board); key != keyOf(start);) {
+                const Step& step = seen.at(key);
+                path.insert(path.begin(), step.command);
+                key = step.parent;
+            }
+            return path;
+        }
+        for (const model::Command command : AllCommands) {
+            const model::CommandEffect effect = model::planCommand(board, command);
+            if (!effect.move) continue;
+            model::Board next = board;
+            model::applyMove(next, *effect.move);
+            if (seen.emplace(keyOf(next), Step{keyOf(board), command}).second) {
+                queue.push_back(next);
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace pellora::testing

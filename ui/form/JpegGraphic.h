@@ -1,0 +1,21 @@
+#pragma once
+
+#include <utility>
+
+#include "ui/pictures/JpegPicture.h"
+#include "ui/toolkit/Graphic.h"
+
+namespace pellora::ui {
+
+// A JPEG picture shown by a picture control: decoded at its first drawing, then reused.
+class JpegGraphic final : public Graphic {
+public:
+    explicit JpegGraphic(JpegPicture picture) : picture_(std::move(picture)) {}
+    const Bitmap& pixels() override { return picture_.pixels(); }
+    const JpegPicture& picture() const { return picture_; }
+
+private:
+    JpegPicture picture_;
+};
+
+}  // namespace pellora::ui

@@ -1,0 +1,320 @@
+#include "ui/form/Pellora1.h"
+
+#include <memory>
+#include <utility>
+
+#include "assets/EmbeddedJpegs.h"
+#include "assets/Glyphs.h"
+#include "ui/board/BoardPositions.h"
+#include "ui/form/JpegGraphic.h"
+#include "ui/pictures/PictureFile.h"
+
+namespace pellora::ui {
+
+namespace {
+
+// Colours the layout gives as decimal numbers.
+constexpr Color BrightBlue = fromBgr(16750876);  // 28, 153, 255
+constexpr Color DarkBlue = fromBgr(8931840);     // 0, 74, 136
+constexpr Color PaleBlue = fromBgr(16771515);    // 187, 233, 255
+constexpr Color Lavender = fromBgr(15187638);    // 182, 190, 231
+constexpr Color MediumBlue = fromBgr(16083028);  // 84, 104, 245
+
+const FontSpec Arial12{"Arial", 12, false};
+const FontSpec Arial15{"Arial", 15, false};
+
+void place(Control& control, Control& parent, Rect bounds) {
+    control.setParent(parent);
+    control.setBounds(bounds);
+}
+
+void setUpPanel(TPanel& panel, Control& parent, Rect bounds, int bevelWidth, int tabOrder) {
+    place(panel, parent, bounds);
+    panel.setBevelWidth(bevelWidth);
+    panel.setTabOrder(tabOrder);
+}
+
+// The title and status strips: dark blue at the edges, bright blue in the middle row.
+void setUpStripGradient(TVrGradient& gradient, Control& parent, Rect bounds) {
+    place(gradient, parent, bounds);
+    gradient.setAlign(Align::Client);
+    gradient.setStartColor(BrightBlue);
+    gradient.setEndColor(DarkBlue);
+    gradient.setDirection(TVrGradDirection::gdUpDownHalf);
+    gradient.setSwapColors(true);
+}
+
+// The inset panels: pale blue at the top left running to bright blue at the bottom right.
+void setUpInsetGradient(TVrGradient& gradient, Control& parent, Rect bounds) {
+    place(gradient, parent, bounds);
+    gradient.setAlign(Align::Client);
+    gradient.setStartColor(PaleBlue);
+    gradient.setEndColor(BrightBlue);
+    gradient.setDirection(TVrGradDirection::gdChord1);
+    gradient.setSwapColors(false);
+}
+
+void setUpRaisedCaption(TfcLabel& label, Control& parent, Rect bounds, std::string caption,
+                        const FontSpec& font) {
+    place(label, parent, bounds);
+    label.setFont(font);
+    label.setFontColor(colors::Silver);
+    label.setTransparent(true);
+    TfcTextOptions options;
+    options.alignment = TfcAlignment::taLeftJustify;
+    options.vAlignment = TfcVAlignment::vaTop;
+    options.style = TfcTextStyle::fclsRaised;
+    options.extrudeEffects.enabled = true;
+    options.extrudeEffects.farColor = colors::Blue;
+    label.setTextOptions(options);
+    label.setCaption(std::move(caption));
+}
+
+void setUpLabel(TLabel& label, Control& parent, Rect bounds, std::string caption,
+                const FontSpec& font, Color color,
+                TextAlignment alignment = TextAlignment::Left) {
+    place(label, parent, bounds);
+    label.setFont(font);
+    label.setColor(color);
+    label.setAlignment(alignment);
+    label.setCaption(std::move(caption));
+}
+
+void setUpLed(TVrNum& led, Control& parent, Rect bounds, int digits, int max, int spacing,
+              TVrNumStyle style, TVrPalette palette, int value) {
+    place(led, parent, bounds);
+    led.setDigits(digits);
+    led.setMax(max);
+    led.setSpacing(spacing);
+    led.setStyle(style);
+    led.setPalette(palette);
+    led.setColor(colors::Black);
+    led.setValue(value);
+}
+
+void setUpGlyphButton(TSpeedButton& button, Control& parent, Rect bounds, const Bitmap& glyph,
+                      bool flat) {
+    place(button, parent, bounds);
+    button.setFlat(flat);
+    button.setGlyph(glyph);
+}
+
+}  // namespace
+
+TForm1::TForm1(const FormServices& services)
+    : Form("Form1", services.application),
+      fcLabel1("fcLabel1", services.fonts),
+      fcLabel2("fcLabel2", services.fonts),
+      Label4("Label4", services.fonts),
+      Label5("Label5", services.fonts),
+      Label6("Label6", services.fonts),
+      Label7("Label7", services.fonts),
+      xSound("xSound", services.fonts),
+      Label3("Label3", services.fonts),
+      Label1("Label1", services.fonts),
+      Label2("Label2", services.fonts),
+      B_start("B_start", services.fonts),
+      services_(services),
+      TapeButtons{nullptr, &r1, &r2, &r3, &r4, &r5, &r6, &r7,
+                  &r8, &r9, &r10, &r11, &r12, &r13, &r14},
+      game_(*this, services.platform, services.random) {
+    setFont(Arial12);
+    setColor(colors::BtnFace);
+    resize(LaidOutClientSize);
+
+    setUpPanel(Panel1, *this, {0, 0, 802, 61}, 3, 0);
+    Panel1.setAlign(Align::Top);
+    setUpPanel(Panel2, *this, {0, 463, 802, 72}, 3, 1);
+    Panel2.setAlign(Align::Client);
+    setUpPanel(Panel3, *this, {0, 61, 802, 402}, 1, 2);
+    Panel3.setAlign(Align::Top);
+
+    layOutTitleStrip();
+    layOutStatusStrip();
+    layOutBoard();
+    layOutClicksPanel();
+    layOutLevelPanel();
+    layOutArrowPad();
+    connectHandlers();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::layOutTitleStrip() {
+    setUpStripGradient(VrGradient1, Panel1, {3, 3, 796, 55});
+    setUpRaisedCaption(fcLabel1, Panel1, {40, 4, 237, 55}, "Pellora", {"Arial Black", 32, false});
+    setUpRaisedCaption(fcLabel2, Panel1, {684, 22, 99, 34}, "by Ombrask", {"Arial", 21, false});
+}
+
+void TForm1::layOutStatusStrip() {
+    setUpStripGradient(VrGradient2, Panel2, {3, 3, 796, 66});
+    setUpLabel(Label4, Panel2, {96, 28, 88, 15}, "unlocked levels:", Arial12, colors::White);
+    setUpLabel(Label5, Panel2, {191, 26, 8, 17}, "1", Arial15, colors::White);
+    setUpLabel(Label6, Panel2, {272, 28, 78, 15}, "highest score:", Arial12, colors::White);
+    setUpLabel(Label7, Panel2, {355, 26, 32, 17}, "1000", Arial15, colors::White);
+    place(xSound, Panel2, {654, 30, 97, 13});
+    xSound.setCaption("sound effects");
+    xSound.setChecked(true);
+    xSound.setColor(BrightBlue);
+    xSound.setFont(Arial12);
+    xSound.setFontColor(colors::White);
+    xSound.setTabOrder(0);
+    xSound.setTabStop(true);
+}
+
+void TForm1::layOutBoard() {
+    // The laid-out background is a small picture in the corner; the start-up makes it fill
+    // the board.
+    place(Image1, Panel3, {656, 5, 44, 56});
+    Image1.setPicture(std::make_shared<JpegGraphic>(
+        JpegPicture::fromBytes(assets::defaultBackgroundJpeg())));
+
+    // One rod picture serves all four rod controls, so it is decoded once.
+    const auto rod =
+        std::make_shared<JpegGraphic>(JpegPicture::fromBytes(assets::rodJpeg()));
+    place(Image2, Panel3, {686, 53, 26, 50});
+    place(pBar1, Panel3, {91, 53, 550, 50});
+    place(pBar2, Panel3, {1, 191, 640, 50});
+    place(pBar3, Panel3, {686, 191, 115, 50});
+    for (TImage* bar : {&Image2, &pBar1, &pBar2, &pBar3}) bar->setPicture(rod);
+
+    for (model::TapeId tape = 1; tape <= model::MaxTapes; ++tape) {
+        const Point at = laidOutTapeTopLeft(tape);
+        setUpGlyphButton(tapeButton(tape), Panel3,
+                         {at.x, at.y, TapeButtonWidth, TapeButtonHeight},
+                         assets::tapeGlyph(tape), true);
+    }
+
+    place(Image5, Panel3, {4, 276, 616, 125});
+    Image5.setPicture(
+        std::make_shared<JpegGraphic>(JpegPicture::fromBytes(assets::targetStripJpeg())));
+
+    setUpPanel(Panel4, Panel3, {712, 0, 89, 141}, 1, 0);
+    setUpPanel(Panel5, Panel3, {0, 0, 92, 157}, 1, 1);
+    setUpPanel(Panel6, Panel3, {620, 276, 181, 126}, 1, 2);
+}
+
+void TForm1::layOutClicksPanel() {
+    setUpInsetGradient(VrGradient3, Panel4, {1, 1, 87, 139});
+    place(VrClock1, Panel4, {6, 7, 77, 26});
+    VrClock1.setStyle(TVrNumStyle::ns11x20);
+    VrClock1.setPalette({colors::Blue, colors::Aqua});
+    VrClock1.setColor(colors::Black);
+    VrClock1.settingsLoaded(services_.timeOfDay);
+    setUpLabel(Label3, Panel4, {9, 84, 76, 15}, "CLICKS LEFT", Arial12, colors::Blue,
+               TextAlignment::Center);
+    setUpLed(vcLeft, Panel4, {8, 101, 76, 26}, 3, model::ClicksLeftMax, 4, TVrNumStyle::ns13x24,
+             {colors::Olive, colors::Yellow}, 50);
+}
+
+void TForm1::layOutLevelPanel() {
+    setUpInsetGradient(VrGradient4, Panel5, {1, 1, 90, 155});
+    setUpLed(vLevel, Panel5, {8, 78, 77, 26}, 2, model::LevelMax, 2, TVrNumStyle::ns13x24,
+             {colors::Green, colors::Lime}, 1);
+    setUpLed(vScore, Panel5, {8, 124, 77, 26}, 5, model::ScoreMax, 2, TVrNumStyle::ns11x20,
+             {colors::Green, colors::Lime}, 2342);
+    setUpLabel(Label1, Panel5, {29, 60, 37, 15}, "LEVEL", Arial12, colors::Blue,
+               TextAlignment::Center);
+    setUpLabel(Label2, Panel5, {24, 108, 43, 15}, "SCORE", Arial12, colors::Blue);
+    setUpGlyphButton(SpeedButton1, Panel5, {5, 58, 20, 20},
+                     assets::levelGlyph(assets::LevelStep::Down), true);
+    setUpGlyphButton(SpeedButton2, Panel5, {69, 58, 20, 20},
+                     assets::levelGlyph(assets::LevelStep::Up), true);
+    place(B_start, Panel5, {8, 8, 77, 41});
+    B_start.setCaption("START");
+    B_start.setColor(Lavender);
+    B_start.setFont({"Arial", 19, true});
+    B_start.setFontColor(MediumBlue);
+    B_start.setBevelSize(4);
+    B_start.setTabOrder(0);
+    B_start.setTabStop(true);
+}
+
+void TForm1::layOutArrowPad() {
+    setUpInsetGradient(VrGradient5, Panel6, {1, 1, 179, 124});
+    using assets::Arrow;
+    setUpGlyphButton(B2_left, Panel6, {11, 59, 40, 40}, assets::arrowGlyph(Arrow::Left), false);
+    setUpGlyphButton(B2_right, Panel6, {107, 59, 40, 40}, assets::arrowGlyph(Arrow::Right),
+                     false);
+    setUpGlyphButton(B3_up, Panel6, {59, 11, 40, 40}, assets::arrowGlyph(Arrow::Up), false);
+    setUpGlyphButton(B3_down, Panel6, {59, 59, 40, 40}, assets::arrowGlyph(Arrow::Down), false);
+    setUpGlyphButton(B1_left, Panel6, {11, 11, 40, 40}, assets::arrowGlyph(Arrow::Left), false);
+    setUpGlyphButton(B1_right, Panel6, {107, 11, 40, 40}, assets::arrowGlyph(Arrow::Right),
+                     false);
+}
+
+void TForm1::connectHandlers() {
+    onActivate = [this] { FormActivate(); };
+    B_start.onClick = [this] { B_startClick(); };
+    SpeedButton1.onClick = [this] { SpeedButton1Click(); };
+    SpeedButton2.onClick = [this] { SpeedButton2Click(); };
+    B1_left.onClick = [this] { B1_leftClick(); };
+    B1_right.onClick = [this] { B1_rightClick(); };
+    B2_left.onClick = [this] { B2_leftClick(); };
+    B2_right.onClick = [this] { B2_rightClick(); };
+    B3_up.onClick = [this] { B3_upClick(); };
+    B3_down.onClick = [this] { B3_downClick(); };
+}
+
+void TForm1::showDeal(const model::Board& board) {
+    for (model::TapeId tape = 1; tape <= model::MaxTapes; ++tape) {
+        tapeButton(tape).setVisible(tape <= board.N);
+    }
+    pBar1.setWidth(upperRodWidth(board.N));
+    using model::PlaceKind;
+    for (int p = 1; p <= board.TopRod.count; ++p) {
+        placeTape(board.TopRod.at(p), {PlaceKind::TopRod, p});
+    }
+    for (int p = 1; p <= board.BottomRod.count; ++p) {
+        placeTape(board.BottomRod.at(p), {PlaceKind::BottomRod, p});
+    }
+    for (int p = 1; p <= board.SideRod.count; ++p) {
+        placeTape(board.SideRod.at(p), {PlaceKind::SideRod, p});
+    }
+}
+
+void TForm1::placeTape(model::TapeId tape, model::Place place) {
+    TSpeedButton& button = tapeButton(tape);
+    const Point at = tapeButtonTopLeft(place);
+    button.setBounds({at.x, at.y, button.width(), button.height()});
+}
+
+void TForm1::setTargetStripTapes(int n) { Image5.setWidth(targetStripWidth(n)); }
+
+void TForm1::fillBoardWithBackground() { Image1.setAlign(Align::Client); }
+
+void TForm1::loadBackground(const std::string& fileName) {
+    Image1.setPicture(std::make_shared<JpegGraphic>(loadPicture(fileName)));
+}
+
+void TForm1::showLedValue(game::LedValue which, int value) {
+    switch (which) {
+        case game::LedValue::ClicksLeft:
+            vcLeft.setValue(value);
+            break;
+        case game::LedValue::Level:
+            vLevel.setValue(value);
+            break;
+        case game::LedValue::Score:
+            vScore.setValue(value);
+            break;
+    }
+}
+
+void TForm1::showStatus(game::StatusLabel which, const std::string& text) {
+    (which == game::StatusLabel::UnlockedLevels ? Label5 : Label7).setCaption(text);
+}
+
+void TForm1::setHorizontalArrowsEnabled(bool enabled) {
+    for (TSpeedButton* arrow : {&B1_left, &B1_right, &B2_left, &B2_right}) {
+        arrow->setEnabled(enabled);
+    }
+}
+
+bool TForm1::soundEffectsOn() const { return xSound.checked(); }
+
+void TForm1::playSound(const std::string& fullPath) { services_.sound.play(fullPath); }
+
+void TForm1::showNotice(const std::string& text) { services_.showNotice(text); }
+
+}  // namespace pellora::ui

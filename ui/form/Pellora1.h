@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/GameFlow.h"
+#include "game/GamePlatform.h"
+#include "game/GameScreen.h"
+#include "model/RandomSource.h"
+#include "ui/sound/SoundPlayer.h"
+#include "ui/toolkit/Application.h"
+#include "ui/toolkit/CheckBox.h"
+#include "ui/toolkit/Font.h"
+#include "ui/toolkit/Form.h"
+#include "ui/toolkit/Image.h"
+#include "ui/toolkit/Label.h"
+#include "ui/toolkit/Panel.h"
+#include "ui/toolkit/SpeedButton.h"
+#include "ui/widgets/TColorButton.h"
+#include "ui/widgets/TVrClock.h"
+#include "ui/widgets/TVrGradient.h"
+#include "ui/widgets/TVrNum.h"
+#include "ui/widgets/TfcLabel.h"
+
+namespace pellora::ui {
+
+using TPanel = Panel;
+using TImage = Image;
+using TSpeedButton = SpeedButton;
+using TLabel = Label;
+using TCheckBox = CheckBox;
+
+// What the main window needs from the system; production and tests hand in their own.
+struct FormServices {
+    Application& application;
+    FontProvider& fonts;
+    SoundPlayer& sound;
+    game::GamePlatform& platform;
+    model::RandomSource& random;
+    // The modal notice box; returns when the player has dismissed it.
+    std::function<void(const std::string&)> showNotice;
+    // Read once, when the window is built, for the clock display.
+    TimeOfDaySource timeOfDay;
+};
+
+// The game's one window: title strip, board and status strip with their 54 controls, and the
+// handlers that connect them to the game.
+class TForm1 : public Form, private game::GameScreen {
+public:
+    static constexpr Size LaidOutClientSize{802, 535};
+    static constexpr Size OuterSize{810, 562};
+    static constexpr const char* Caption = " Pellora";
+
+    explicit TForm1(const FormServices& services);
+    ~TForm1() override;
+
+    // Controls on the window.
+    TPanel Panel1{"Panel1"};
+    TPanel Panel2{"Panel2"};
+    TPanel Panel3{"Panel3"};
+    // On Panel1, the title strip.
+    TVrGradient VrGradient1{"VrGradient1"};
+    TfcLabel fcLabel1;
+    TfcLabel fcLabel2;
+    // On Panel2, the status strip.
+    TVrGradient VrGradient2{"VrGradient2"};
+    TLabel Label4;
+    TLabel Label5;
+    TLabel Label6;
+    TLabel Label7;
+    TCheckBox xSound;
+    // On Panel3, the board, from the bottom of the stack up.
+    TImage Image1{"Image1"};
+    TImage Image2{"Image2"};
+    TImage pBar1{"pBar1"};
+    TImage pBar2{"pBar2"};
+    TImage pBar3{"pBar3"};
+    TSpeedButton r1{"r1"}, r2{"r2"}, r3{"r3"}, r4{"r4"}, r5{"r5"}, r6{"r6"}, r7{"r7"};
+    TSpeedButton r8{"r8"}, r9{"r9"}, r10{"r10"}, r11{"r11"}, r12{"r12"}, r13{"r13"}, r14{"r14"};
+    TImage Image5{"Image5"};
+    TPanel Panel4{"Panel4"};
+    TPanel Panel5{"Panel5"};
+    TPanel Panel6{"Panel6"};
+    // On Panel4, clicks left.
+    TVrGradient VrGradient3{"VrGradient3"};
+    TVrClock VrClock1{"VrClock1"};
+    TLabel Label3;
+    TVrNum vcLeft{"vcLeft"};
+    // On Panel5, START, level and score.
+    TVrGradient VrGradient4{"VrGradient4"};
+    TVrNum vLevel{"vLevel"};
+    TVrNum vScore{"vScore"};
+    TLabel Label1;
+    TLabel Label2;
+    TSpeedButton SpeedButton1{"SpeedButton1"};
+    TSpeedButton SpeedButton2{"SpeedButton2"};
+    TColorButton B_start;
+    // On Panel6, the arrow pad.
+    TVrGradient VrGradient5{"VrGradient5"};
+    TSpeedButton B2_left{"B2_left"};
+    TSpeedButton B2_right{"B2_right"};
+    TSpeedButton B3_up{"B3_up"};
+    TSpeedButton B3_down{"B3_down"};
+    TSpeedButton B1_left{"B1_left"};
+    TSpeedButton B1_right{"B1_right"};
+
+    // The handlers of the window's events.
+    void FormActivate() { game_.FormActivate(); }
+    void B_startClick() { game_.B_startClick(); }
+    void SpeedButton1Click() { game_.SpeedButton1Click(); }
+    void SpeedButton2Click() { game_.SpeedButton2Click(); }
+    void B1_leftClick() { game_.B1_leftClick(); }
+    void B1_rightClick() { game_.B1_rightClick(); }
+    void B2_leftClick() { game_.B2_leftClick(); }
+    void B2_rightClick() { game_.B2_rightClick(); }
+    void B3_upClick() { game_.B3_upClick(); }
+    void B3_downClick() { game_.B3_downClick(); }
+
+    const game::GameFlow& game() const { return game_; }
+    // The button that draws tape k, 1 … 14.
+    TSpeedButton& tapeButton(model::TapeId tape) const { return *TapeButtons[tape]; }
+
+private:
+    void layOutTitleStrip();
+    void layOutStatusStrip();
+    void layOutBoard();
+    void layOutClicksPanel();
+    void layOutLevelPanel();
+    void layOutArrowPad();
+    void connectHandlers();
+
+    // What the game asks of the window.
+    void showDeal(const model::Board& board) override;
+    void placeTape(model::TapeId tape, model::Place place) override;
+    void setTargetStripTapes(int n) override;
+    void fillBoardWithBackground() override;
+    void loadBackground(const std::string& fileName) override;
+    void showLedValue(game::LedValue which, int value) override;
+    void showStatus(game::StatusLabel which, const std::string& text) override;
+    void setHorizontalArrowsEnabled(bool enabled) override;
+    bool soundEffectsOn() const override;
+    void playSound(const std::string& fullPath) override;
+    void showNotice(const std::string& text) override;
+
+    FormServices services_;
+    std::array<TSpeedButton*, 15> TapeButtons{};  // index 0 unused
+    game::GameFlow game_;
+};
+
+}  // namespace pellora::ui
