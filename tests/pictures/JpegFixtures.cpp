@@ -10,7 +10,7 @@
 #include <jpeglib.h>
 // clang-format on
 
-#include "ui/pictures/PictureError.h"
+#include "game/Errors.h"
 
 namespace pellora::ui::testing {
 
@@ -120,8 +120,8 @@ int largestDifference(const Bitmap& a, const Bitmap& b) {
 std::string pictureErrorOf(const std::function<void()>& action) {
     try {
         action();
-    } catch (const PictureError& error) {
-        return error.what();
+    } catch (const game::Exception& error) {
+        return error.message();
     }
     return {};
 }

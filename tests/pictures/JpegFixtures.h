@@ -30,7 +30,8 @@ Bitmap plainDecode(const std::vector<std::uint8_t>& jpeg);
 // The largest difference of any channel of any pixel; -1 when the sizes differ.
 int largestDifference(const Bitmap& a, const Bitmap& b);
 
-// The message of the PictureError that `action` throws; empty when it throws none.
+// The message of the error that `action` throws, which must be one the game reports to the
+// player; empty when it throws none.
 std::string pictureErrorOf(const std::function<void()>& action);
 
 void writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);

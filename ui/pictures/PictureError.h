@@ -1,14 +1,17 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "game/Errors.h"
 
 namespace pellora::ui {
 
-// A picture that cannot be loaded or decoded; the message is shown to the player as it is.
-class PictureError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
+// A picture file that cannot be loaded or a picture that cannot be decoded; the message is
+// shown to the player as it is.
+class PictureError : public game::Exception {
+public:
+    using game::Exception::Exception;
+    std::string className() const override { return "PictureError"; }
 };
 
 // "JPEG error #<code>", with the decoder's own message number.
