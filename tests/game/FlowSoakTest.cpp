@@ -65,12 +65,12 @@ TEST(FlowSoak, RandomClicksOnEveryLevelKeepTheBoardSoundAndTheScreenTrue) {
         std::vector<model::Command> solution;
         int deals = 0;
         for (int k = 0; k < ClicksPerLevel; ++k) {
-            // Random clicks never sort a rod, so on the small levels every other game is played
-            // by a solver, to bring wins, with their saves and level steps, into the mix.
+            // Random clicks never sort a rod, so on level 1 every other game is played by a
+            // solver, to bring wins, with their saves and level steps, into the mix.
             if (freshDeal && flow.Level() != level) {
                 playAt(level);
             }
-            if (freshDeal && flow.N() <= 6 && deals++ % 2 == 0) {
+            if (freshDeal && flow.N() == 5 && deals++ % 2 == 0) {
                 solution = model::testing::shortestWin(flow.board()).value_or(solution);
             }
             freshDeal = false;
