@@ -9,6 +9,7 @@
 
 #include "tests/sound/SoundTestSupport.h"
 #include "tools/sounds/WavWriter.h"
+#include "ui/sound/AlertSound.h"
 #include "ui/sound/CueFile.h"
 #include "ui/sound/SdlSoundPlayer.h"
 

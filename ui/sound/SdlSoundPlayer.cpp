@@ -1,5 +1,6 @@
 #include "ui/sound/SdlSoundPlayer.h"
 
+#include "ui/sound/AlertSound.h"
 #include "ui/sound/CueFile.h"
 #include "ui/sound/DeviceConversion.h"
 #include "ui/sound/WavParser.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/sound/AlertSound.h"
 #include "ui/sound/AudioDevice.h"
 #include "ui/sound/CueCache.h"
 #include "ui/sound/SoundPlayer.h"
