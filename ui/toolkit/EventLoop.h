@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+union SDL_Event;
+
+namespace pellora::ui {
+
+class Application;
+class Window;
+
+// The program's one event loop. It blocks in SDL_WaitEvent while nothing happens (no timers, no
+// threads), handles one event at a time, paints what became dirty before it waits again, and
+// hands every error that escapes a handler to the application's error reporter, then goes on.
+// A modal box runs a nested loop of its own that keeps the other windows painted but gives
+// them no input.
+class EventLoop {
+  public:
+    // Starts SDL's video; throws std::runtime_error when there is no display.
+    explicit EventLoop(Application& application);
+    ~EventLoop();
+    EventLoop(const EventLoop&) = delete;
+    EventLoop& operator=(const EventLoop&) = delete;
+
+    Application& application() const { return *application_; }
+
+    // Shows `main` and runs until it is closed or the program is asked to end.
+    void run(Window& main);
+    Window* mainWindow() const { return main_; }
+    // Set when the main window was closed or the system asked the program to end.
+    bool terminating() const { return terminating_; }
+    void terminate() { terminating_ = true; }
+
+    // Runs until `done()` or the end of the program, with input for `modal` alone.
+    void runModal(Window& modal, const std::function<bool()>& done);
+    // Paints and shows what every window has pending.
+    void paintAll();
+    // Runs `handler`, reporting any error it raises (after dropping every pointer capture).
+    void runGuarded(const std::function<void()>& handler);
+
+    // Windows register themselves while they exist.
+    void add(Window& window);
+    void remove(Window& window);
+
+  private:
+    void handle(const SDL_Event& event, Window* modal);
+    Window* windowWithId(unsigned id) const;
+    void report();
+    void waitAndHandle(Window* modal, const std::function<bool()>& done);
+
+    Application* application_;
+    std::vector<Window*> windows_;
+    Window* main_ = nullptr;
+    bool terminating_ = false;
+};
+
+}  // namespace pellora::ui

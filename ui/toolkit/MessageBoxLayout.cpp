@@ -1,0 +1,66 @@
+#include "ui/toolkit/MessageBoxLayout.h"
+
+#include <algorithm>
+
+#include "ui/toolkit/DensityScaling.h"
+#include "ui/toolkit/Font.h"
+
+namespace pellora::ui {
+
+namespace {
+
+constexpr int tabColumns = 8;
+
+MessageBoxLayout measure(const Font& font, std::string_view text, int screenWidth,
+                         std::string_view buttonCaption) {
+    MessageBoxLayout layout;
+    const Size letters = font.measure("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    layout.w = letters.width / 52;
+    layout.h = letters.height;
+    layout.text = WrappedText(font, text, screenWidth / 2, tabColumns * layout.w);
+    layout.button = {0, 0,
+                     std::max(scaleRounded(25, layout.w, 2), font.measure(buttonCaption).width + 8),
+                     scaleRounded(7, layout.h, 4)};
+    return layout;
+}
+
+void finish(MessageBoxLayout& layout, Size content) {
+    const int w = layout.w;
+    const int h = layout.h;
+    const int gap = scaleRounded(5, h, 4);
+    layout.client = {std::max(content.width, layout.button.width) + 4 * w,
+                     content.height + gap + layout.button.height + 2 * h};
+    layout.button.left = (layout.client.width - layout.button.width) / 2;
+    layout.button.top = h + content.height + gap;
+}
+
+}  // namespace
+
+MessageBoxLayout noticeBoxLayout(const Font& font, std::string_view text, int screenWidth,
+                                 std::string_view buttonCaption) {
+    MessageBoxLayout layout = measure(font, text, screenWidth, buttonCaption);
+    const Size textSize = layout.text.size();
+    layout.textRect = {2 * layout.w, layout.h, textSize.width, textSize.height};
+    finish(layout, textSize);
+    return layout;
+}
+
+MessageBoxLayout iconBoxLayout(const Font& font, std::string_view text, int screenWidth,
+                               std::string_view buttonCaption) {
+    MessageBoxLayout layout = measure(font, text, screenWidth, buttonCaption);
+    const Size textSize = layout.text.size();
+    const int contentHeight = std::max(textSize.height, messageIconSize);
+    layout.iconRect = {2 * layout.w, layout.h, messageIconSize, messageIconSize};
+    layout.textRect = {layout.iconRect.right() + 2 * layout.w,
+                       layout.h + (contentHeight - textSize.height) / 2, textSize.width,
+                       textSize.height};
+    finish(layout, {messageIconSize + 2 * layout.w + textSize.width, contentHeight});
+    return layout;
+}
+
+Point centredOn(const Rect& screen, Size size) {
+    return {screen.left + (screen.width - size.width) / 2,
+            screen.top + (screen.height - size.height) / 2};
+}
+
+}  // namespace pellora::ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/toolkit/Color.h"
+#include "ui/toolkit/Geometry.h"
+
+namespace pellora::ui {
+
+class Font;
+class Painter;
+
+// Text broken into lines the way the desktop's word-wrapping labels break it: at line breaks,
+// and between words where the next word would pass the width. A word wider than the width
+// keeps a line of its own, unbroken. Tabs advance to the next multiple of `tabWidth`.
+class WrappedText {
+  public:
+    WrappedText() = default;
+    WrappedText(const Font& font, std::string_view text, int maxWidth, int tabWidth);
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    // The widest line by the number of lines; an empty text is one empty line.
+    Size size() const { return size_; }
+    void draw(Painter& painter, const Font& font, Point topLeft, Color color) const;
+
+    // The width of one line, tabs expanded.
+    static int lineWidth(const Font& font, std::string_view line, int tabWidth);
+
+  private:
+    std::vector<std::string> lines_;
+    int tabWidth_ = 0;
+    Size size_;
+};
+
+}  // namespace pellora::ui
