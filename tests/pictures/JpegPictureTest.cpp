@@ -108,7 +108,8 @@ TEST(JpegPicture, DamagedStreamsFailWithAJpegErrorOrShowSomething) {
         const int changes = 1 + round % 8;
         for (int i = 0; i < changes; ++i)
             damaged[random() % damaged.size()] = static_cast<std::uint8_t>(random());
-        damaged.resize(damaged.size() - random() % (damaged.size() / 2));
+        const std::size_t cut = random() % (damaged.size() / 2);
+        damaged.erase(damaged.end() - static_cast<std::ptrdiff_t>(cut), damaged.end());
         const std::string error = pictureErrorOf([&] {
             const JpegPicture picture(damaged);
             const Bitmap& shown = picture.pixels();
