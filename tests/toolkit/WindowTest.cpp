@@ -1,0 +1,170 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "ui/toolkit/Application.h"
+#include "ui/toolkit/EventLoop.h"
+#include "ui/toolkit/MessageBoxes.h"
+#include "ui/toolkit/Panel.h"
+#include "ui/toolkit/SpeedButton.h"
+#include "ui/toolkit/SystemFontProvider.h"
+#include "ui/toolkit/Window.h"
+
+namespace pellora::ui {
+namespace {
+
+TEST(DesktopPlacementTest, CentresTheOuterSizeOnTheDesktopAndRaisesNegativesToZero) {
+    struct Case {
+        Rect desktop;
+        Point expected;
+    };
+    for (const Case c : {Case{{0, 0, 1024, 768}, {107, 103}}, Case{{0, 0, 800, 600}, {0, 19}},
+                         Case{{0, 0, 2560, 1024}, {875, 231}},
+                         // the desktop's own origin is not added
+                         Case{{-1280, 0, 2560, 1024}, {875, 231}}}) {
+        EXPECT_EQ(desktopCentredPosition(c.desktop, {810, 562}), c.expected);
+    }
+}
+
+// Runs the real event loop on SDL's dummy video driver, fed with events pushed beforehand.
+class EventLoopTest : public ::testing::Test {
+  protected:
+    EventLoopTest() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        place(panel, {0, 0, 200, 100});
+        place(button, {10, 10, 40, 40});
+        place(failing, {60, 10, 40, 40});
+        button.onClick = [this] { ++clicks; };
+        failing.onClick = [] { throw std::runtime_error("File access denied."); };
+        form.onActivate = [this] { ++activations; };
+        app.setErrorReporter([this](const std::exception& e) { reported += e.what(); });
+    }
+
+    void place(Control& c, Rect r) {
+        c.setBounds(r);
+        c.setParent(&c == &panel ? static_cast<Control&>(form) : panel);
+    }
+
+    static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    static void pushButton(Uint32 type, unsigned window, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = window;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+        push(e);
+    }
+    static void pushClick(unsigned window, int x, int y) {
+        pushButton(SDL_MOUSEBUTTONDOWN, window, x, y);
+        pushButton(SDL_MOUSEBUTTONUP, window, x, y);
+    }
+    static void pushKey(unsigned window, SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = window;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = key;
+        push(e);
+    }
+    static void pushWindowEvent(unsigned window, Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = window;
+        e.window.event = what;
+        push(e);
+    }
+    static void pushQuit() {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        push(e);
+    }
+
+    Application app{"Pellora"};
+    Form form{"Form1", app};
+    Panel panel{"panel"};
+    SpeedButton button{"button"};
+    SpeedButton failing{"failing"};
+    int clicks = 0;
+    int activations = 0;
+    std::string reported;
+};
+
+TEST_F(EventLoopTest, ClicksReachHandlersAndErrorsAreReportedWhileTheLoopGoesOn) {
+    EventLoop loop(app);
+    Window window(loop, form, " Pellora", {200, 100});
+    pushClick(window.id(), 20, 20);
+    pushClick(window.id(), 70, 20);
+    pushClick(window.id(), 20, 20);
+    pushQuit();
+    loop.run(window);
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(reported, "File access denied.");
+    EXPECT_EQ(form.captureHolder(), nullptr);
+}
+
+TEST_F(EventLoopTest, WindowSurfaceShowsTheCanvas) {
+    EventLoop loop(app);
+    Window window(loop, form, " Pellora", {200, 100});
+    window.show();
+    loop.paintAll();
+    SDL_Surface* surface = SDL_GetWindowSurface(window.handle());
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->format->BytesPerPixel, 4);
+    const auto pixel = [&](int x, int y) {
+        Uint8 r, g, b;
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], surface->format, &r, &g, &b);
+        return rgb(r, g, b);
+    };
+    EXPECT_EQ(pixel(0, 0), colors::BtnHighlight);
+    EXPECT_EQ(pixel(199, 99), colors::BtnShadow);
+    EXPECT_EQ(pixel(150, 50), colors::BtnFace);
+}
+
+TEST_F(EventLoopTest, NoticeClosedByEscapeHandsTheFocusBackWithoutASecondActivation) {
+    EventLoop loop(app);
+    SystemFontProvider fonts;
+    Window window(loop, form, " Pellora", {200, 100});
+    bool returned = false;
+    button.onClick = [&] {
+        showNotice(loop, fonts, "SORRY, YOU LOST");
+        returned = true;
+    };
+    pushClick(window.id(), 20, 20);
+    pushKey(window.id() + 1, SDLK_ESCAPE);  // the box is the next window made
+    pushQuit();
+    loop.run(window);
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(app.focusedWindow(), &form);
+    EXPECT_EQ(reported, "");
+}
+
+TEST_F(EventLoopTest, ClosingTheMainWindowDuringANoticeLetsTheHandlerFinishThenEnds) {
+    EventLoop loop(app);
+    SystemFontProvider fonts;
+    Window window(loop, form, " Pellora", {200, 100});
+    std::string steps;
+    button.onClick = [&] {
+        showNotice(loop, fonts, "CONGRATULATIONS!!!");
+        steps += "saved;";
+        showNotice(loop, fonts, "not shown: the program is ending");
+        steps += "dealt;";
+    };
+    pushClick(window.id(), 20, 20);
+    pushClick(window.id(), 20, 20);  // input for the main window while the box is open: ignored
+    pushWindowEvent(window.id(), SDL_WINDOWEVENT_CLOSE);
+    loop.run(window);
+    EXPECT_EQ(steps, "saved;dealt;");
+    EXPECT_TRUE(loop.terminating());
+}
+
+}  // namespace
+}  // namespace pellora::ui
