@@ -41,6 +41,18 @@ std::vector<std::uint8_t> makeJpeg(const Bitmap& picture, JpegOptions options) {
     jpeg_set_quality(&info, options.quality, TRUE);
     if (options.progressive)
         jpeg_simple_progression(&info);
+    std::vector<jpeg_scan_info> scans;
+    if (options.refinementSteps > 0) {
+        scans.push_back({3, {0, 1, 2, 0}, 0, 0, 0, 0});
+        for (int component = 0; component < 3; ++component)
+            for (int k = 1; k < 64; ++k) {
+                scans.push_back({1, {component}, k, k, 0, options.refinementSteps});
+                for (int bit = options.refinementSteps; bit > 0; --bit)
+                    scans.push_back({1, {component}, k, k, bit, bit - 1});
+            }
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
+    }
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row(static_cast<std::size_t>(picture.width()) * 3);
     while (info.next_scanline < info.image_height) {

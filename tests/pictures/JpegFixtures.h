@@ -13,6 +13,9 @@ struct JpegOptions {
     bool progressive = false;
     bool greyscale = false;
     int quality = 92;
+    // When above 0: progressive, one scan for every AC coefficient of every component and
+    // this many refinement scans after each, 1 + 189 × (steps + 1) scans in all.
+    int refinementSteps = 0;
 };
 
 // A smooth colourful test picture that survives JPEG compression closely.

@@ -83,6 +83,19 @@ TEST(JpegPicture, ATruncatedStreamShowsWhatDecodedAndTheSameEachTime) {
     EXPECT_EQ(JpegPicture(half).pixels(), shown);
 }
 
+TEST(JpegPicture, AProgressionOfHundredsOfScansIsRefusedAtItsFirstDrawing) {
+    const Bitmap original = gradientPicture(24, 16);
+    const std::vector<std::uint8_t> many = makeJpeg(original, {.refinementSteps = 1});
+    const JpegPicture accepted(many);
+    EXPECT_TRUE(accepted.isProgressive());
+    EXPECT_EQ(largestDifference(accepted.pixels(), plainDecode(many)), 0);
+
+    const JpegPicture tooMany(makeJpeg(original, {.refinementSteps = 2}));
+    EXPECT_EQ(pictureErrorOf([&] { tooMany.pixels(); }),
+              "JPEG error #" + std::to_string(JERR_BAD_PROGRESSION));
+    EXPECT_TRUE(tooMany.pixels().empty());
+}
+
 TEST(JpegPicture, TooLargeADeclaredSizeIsRefusedAtLoad) {
     const std::vector<std::uint8_t> jpeg = makeJpeg(gradientPicture(16, 16));
     const std::string tooBig = "JPEG error #" + std::to_string(JERR_IMAGE_TOO_BIG);

@@ -140,6 +140,14 @@ TEST_F(PictureFileLoad, FailuresNameTheirCause) {
     EXPECT_EQ(pictureErrorOf([] { loadPicture("missing.bmp"); }), "Cannot open file missing.bmp");
 }
 
+TEST_F(PictureFileLoad, AnEmptyFileLoadsAndFailsOnlyAtItsFirstDrawing) {
+    writeFileBytes(dir.file("bg6.jpg"), {});
+    const JpegPicture picture = loadPicture(dir.file("bg6.jpg"));
+    EXPECT_EQ(picture.size(), (Size{0, 0}));
+    EXPECT_EQ(pictureErrorOf([&] { picture.pixels(); }), jpegErrorText(JERR_INPUT_EMPTY));
+    EXPECT_EQ(pictureErrorOf([&] { picture.pixels(); }), "");
+}
+
 TEST_F(PictureFileLoad, AnUnreadableFileCannotBeOpened) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not stop root";

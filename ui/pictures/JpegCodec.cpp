@@ -33,8 +33,22 @@ void prepare(jpeg_decompress_struct& info, ErrorTrap& trap) {
     trap.manager.emit_message = stayQuiet;
 }
 
+// A hostile progressive file can hold thousands of scans, each one a pass over the whole
+// picture; real encoders write about ten.
+constexpr int MaxScans = 500;
+// A progressive picture keeps all its coefficients in memory while it decodes; beyond this
+// the decoder gives up instead of claiming the machine's memory.
+constexpr long MaxDecoderMemory = 512L << 20;
+
+void limitScans(j_common_ptr common) {
+    const auto info = reinterpret_cast<j_decompress_ptr>(common);
+    if (info->input_scan_number > MaxScans)
+        ERREXIT(common, JERR_BAD_PROGRESSION);
+}
+
 void readSource(jpeg_decompress_struct& info, std::span<const std::uint8_t> stream) {
     jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = MaxDecoderMemory;
     jpeg_mem_src(&info, stream.data(), static_cast<unsigned long>(stream.size()));
     jpeg_read_header(&info, TRUE);
 }
@@ -84,7 +98,10 @@ JpegResult decodeJpeg(std::span<const std::uint8_t> stream, Bitmap& target) {
         jpeg_destroy_decompress(&info);
         return trap.manager.msg_code;
     }
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = limitScans;
     readSource(info, stream);
+    info.progress = &progress;
     // Colour pictures decode straight into the bitmap's 32-bit pixels, which is the bulk of
     // the work; the spare byte is cleared afterwards.
     const bool direct = info.num_components == 3;
