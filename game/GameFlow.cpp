@@ -27,6 +27,7 @@ void GameFlow::FormActivate() {
     programDir_ = folderWithSeparator(platform_.programFilePath());
     screen_.fillBoardWithBackground();
     random_.seed(platform_.clockSeed());
+    // Which button draws which tape is the window's to know; it records that as it builds them.
     // Level still holds 1 here: every run starts with a level-1 game, whatever was unlocked.
     B_startClick();
     loadProgress(progressFilePath(), progress_);

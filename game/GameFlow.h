@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/GamePlatform.h"
 #include "game/GameScreen.h"

@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include "game/SystemGamePlatform.h"
+
+namespace pellora::game {
+namespace {
+
+TEST(SystemGamePlatform, FindsTheRunningProgramFile) {
+    const std::string path = SystemGamePlatform().programFilePath();
+    EXPECT_TRUE(path.starts_with('/')) << path;
+    EXPECT_TRUE(path.ends_with("/test_game")) << path;
+}
+
+}  // namespace
+}  // namespace pellora::game
