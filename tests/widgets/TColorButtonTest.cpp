@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/widgets/WidgetTestSupport.h"
-#include "ui/widgets/BevelPainting.h"
+#include "ui/widgets/BevelColors.h"
 #include "ui/widgets/TColorButton.h"
 
 namespace pellora::ui {

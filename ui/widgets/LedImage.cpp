@@ -20,14 +20,23 @@ std::size_t LedImage::index(int x, int y) const {
 
 void drawLedImage(Painter& painter, const LedImage& image, const Rect& source, Point at,
                   const TVrPalette& palette) {
+    // Painter point p shows image point p + shift.
+    const int shiftX = source.left - at.x;
+    const int shiftY = source.top - at.y;
     const Rect part = source.intersected({0, 0, image.width(), image.height()});
-    for (int y = part.top; y < part.bottom(); ++y) {
-        for (int x = part.left; x < part.right(); ++x) {
-            const LedPixel kind = image.at(x, y);
-            if (kind == LedPixel::Background)
-                continue;
-            painter.setPixel(at.x + x - source.left, at.y + y - source.top,
-                             kind == LedPixel::Lit ? palette.high : palette.low);
+    // Clipped once, then written row by row: a display repaints on every change of its value.
+    const Rect visible = part.translated(-shiftX, -shiftY).intersected(painter.clip());
+    if (visible.empty())
+        return;
+    Bitmap& target = painter.target();
+    const Point origin = painter.origin();
+    for (int y = visible.top; y < visible.bottom(); ++y) {
+        Color* to = target.row(origin.y + y) + origin.x + visible.left;
+        const LedPixel* from = image.row(y + shiftY) + visible.left + shiftX;
+        for (int i = 0; i < visible.width; ++i) {
+            // Selects rather than branches: unlit segments alternate pixel kinds.
+            const Color lit = from[i] == LedPixel::Lit ? palette.high : palette.low;
+            to[i] = from[i] == LedPixel::Background ? to[i] : lit;
         }
     }
 }

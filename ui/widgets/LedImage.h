@@ -29,6 +29,7 @@ class LedImage {
     int height() const { return height_; }
     LedPixel at(int x, int y) const { return pixels_[index(x, y)]; }
     void set(int x, int y, LedPixel kind) { pixels_[index(x, y)] = kind; }
+    const LedPixel* row(int y) const { return pixels_.data() + index(0, y); }
 
   private:
     std::size_t index(int x, int y) const;

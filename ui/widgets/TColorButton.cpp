@@ -5,7 +5,7 @@
 
 #include "ui/widgets/AcceleratedCaption.h"
 #include "ui/widgets/AssignIfChanged.h"
-#include "ui/widgets/BevelPainting.h"
+#include "ui/widgets/BevelColors.h"
 
 namespace pellora::ui {
 namespace {
@@ -75,13 +75,13 @@ void paintColorButton(Painter& onScreen, Size size, const Font& font, const Colo
             std::swap(top, bottom);
         if (face.bevelStyle == TButtonBevel::bbLowered)
             std::swap(top, bottom);
-        drawBevelRings(painter, whole, face.bevelSize, top, bottom);
+        painter.drawEdges(whole, face.bevelSize, top, bottom);
     }
 
     const int margin = face.bevelSize + face.spacing;
     if (focused && look != ButtonLook::Disabled && face.showFocus) {
-        invertDottedFrame(painter, {margin - 1, margin - 1, size.width - 2 * margin + 2,
-                                    size.height - 2 * margin + 2});
+        painter.invertDottedFrame(
+            {margin - 1, margin - 1, size.width - 2 * margin + 2, size.height - 2 * margin + 2});
     }
 
     const AcceleratedCaption caption(face.caption);
@@ -206,6 +206,11 @@ void TColorButton::mouseUp(const MouseEvent& event) {
     } else {
         setPressed(false);
     }
+}
+
+void TColorButton::mouseCaptureLost() {
+    leftPressMayClick_ = false;
+    setPressed(false);
 }
 
 void TColorButton::keyDown(const KeyEvent& event) {

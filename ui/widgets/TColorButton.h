@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/toolkit/Color.h"
@@ -86,10 +87,13 @@ class TColorButton : public Control {
 
     bool hasOwnWindow() const override { return true; }
     bool isTabStop() const override { return tabStop_; }
+    std::optional<FontSpec> ownFont() const override { return fontSpec_; }
+    void setOwnFont(const FontSpec& font) override { setFont(font); }
 
     void paint(Painter& painter) override;
     void mouseDown(const MouseEvent& event) override;
     void mouseUp(const MouseEvent& event) override;
+    void mouseCaptureLost() override;
     void keyDown(const KeyEvent& event) override;
     void keyUp(const KeyEvent& event) override;
     void focusChanged(bool focused) override;

@@ -215,8 +215,10 @@ void TfcLabel::fitToText() {
 }
 
 void TfcLabel::boundsChanged(const Rect&) {
-    // A size given while AutoSize is on (by the layout, say) yields to the caption's size.
-    fitToText();
+    // A size given while AutoSize is on (by the layout, say) yields to the caption's size; an
+    // aligned label takes the size its alignment gives.
+    if (align() == Align::None)
+        fitToText();
 }
 
 void TfcLabel::paint(Painter& painter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/toolkit/Color.h"
@@ -92,6 +93,9 @@ class TfcLabel : public Control {
     void setAutoSize(bool autoSize);
     const TfcTextOptions& textOptions() const { return look_.textOptions; }
     void setTextOptions(const TfcTextOptions& options);
+
+    std::optional<FontSpec> ownFont() const override { return fontSpec_; }
+    void setOwnFont(const FontSpec& font) override { setFont(font); }
 
     void paint(Painter& painter) override;
 
