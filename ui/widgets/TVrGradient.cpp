@@ -64,6 +64,8 @@ Color gradientStep(Color c1, Color c2, int d, int n) {
 
 Bitmap renderGradient(Size size, const GradientLook& look) {
     Bitmap out(std::max(size.width, 0), std::max(size.height, 0));
+    if (out.empty())
+        return out;
     Color c1 = look.startColor;
     Color c2 = look.endColor;
     if (look.swapColors)
