@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pellora::app {
+
+// The application's title, from the program file's path: the name without its folder, cut
+// before its first full stop, every character after the first in lower case.
+std::string applicationTitle(std::string_view programFilePath);
+
+}  // namespace pellora::app

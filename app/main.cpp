@@ -1,0 +1,77 @@
+// Program entry: the application object, the main window with every control, the event loop,
+// and the end of the program when the window closes.
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <typeinfo>
+
+#include "app/ApplicationTitle.h"
+#include "app/ScreenDensity.h"
+#include "assets/Glyphs.h"
+#include "game/ErrorText.h"
+#include "game/Errors.h"
+#include "game/SystemGamePlatform.h"
+#include "model/SeededRandom.h"
+#include "ui/form/Pellora1.h"
+#include "ui/sound/SdlSoundPlayer.h"
+#include "ui/toolkit/Application.h"
+#include "ui/toolkit/DensityScaling.h"
+#include "ui/toolkit/EventLoop.h"
+#include "ui/toolkit/MessageBoxes.h"
+#include "ui/toolkit/SystemFontProvider.h"
+#include "ui/toolkit/Window.h"
+
+namespace {
+
+using namespace pellora;
+
+void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platform) {
+    ui::Application application(app::applicationTitle(platformInfo.programFilePath()));
+    ui::SystemFontProvider fonts;
+    ui::EventLoop loop(application);
+    ui::SdlSoundPlayer sound;
+    model::SeededRandom random;
+
+    application.setErrorReporter([&](const std::exception& error) {
+        ui::showErrorBox(loop, fonts, game::errorBoxText(error.what()));
+    });
+    const ui::FormServices services{
+        application,
+        fonts,
+        sound,
+        platform,
+        random,
+        [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
+        ui::localTimeOfDay};
+    ui::TForm1 form(services);
+    ui::scaleForDensity(form, fonts, app::screenDensity());
+
+    ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());
+    window.setIcon(assets::windowIcon());
+    window.setFirstPosition(
+        ui::desktopCentredPosition(ui::desktopBounds(), ui::TForm1::OuterSize));
+    loop.run(window);
+}
+
+// An error before the event loop runs cannot go to the error box of the loop.
+void reportStartupError(const std::exception& error, const std::string& programFile) {
+    const auto* own = dynamic_cast<const game::Exception*>(&error);
+    const std::string className = own != nullptr ? own->className() : "Exception";
+    const std::string module = programFile.substr(programFile.find_last_of('/') + 1);
+    ui::showApplicationError(game::applicationErrorText(
+        className, module, reinterpret_cast<std::uintptr_t>(&error), error.what()));
+}
+
+}  // namespace
+
+int main() {
+    game::SystemGamePlatform platform;
+    try {
+        runGame(platform, platform);
+    } catch (const std::exception& error) {
+        reportStartupError(error, platform.programFilePath());
+        return 1;
+    }
+    return 0;
+}
