@@ -1,0 +1,86 @@
+# Shared by the real-window tests: a private Xvfb screen (1024 x 768, no window manager), the
+# game started from a copy of its folder, and helpers to read pixels and wait for them.
+# Source it, then call start_xvfb and start_game. Everything is cleaned up on exit.
+#
+# Needs: GAME_DIR (the ready-to-play folder), CLOSE_WINDOW and XWD_PIXEL (the two helper tools).
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+window=""
+
+session_cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+  return 0
+}
+trap session_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; [ -f "$work/game.log" ] && cat "$work/game.log" >&2; exit 1; }
+
+start_xvfb() {
+  local n
+  for n in $(seq 91 160); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+      xvfb_pid=$!
+      export DISPLAY=":$n"
+      for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && return 0; sleep 0.05; done
+      fail "Xvfb did not start"
+    fi
+  done
+  fail "no free X display number"
+}
+
+# Copies the game folder to $work/game (run prepare hooks there before start_game) and makes it
+# the current directory.
+copy_game() {
+  mkdir "$work/game"
+  cp -r "$GAME_DIR"/. "$work/game/"
+  rm -f "$work/game/pellora.hs"
+  cd "$work/game" || fail "no game folder"
+}
+
+# Starts the program from the current directory and waits for its window.
+start_game() {
+  SDL_AUDIODRIVER=dummy "$work/game/pellora" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^ Pellora$' | head -n 1) ||
+    fail "no window appeared"
+}
+
+# Sends the window the close request of a window manager's close button and checks the exit code.
+close_game() {
+  local status=0
+  "$CLOSE_WINDOW" "$window"
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq "${1:-0}" ] || fail "exit code $status"
+}
+
+# One screen pixel as "r g b".
+screen_pixel() {
+  xwd -root -silent >"$work/screen.xwd"
+  "$XWD_PIXEL" "$work/screen.xwd" "$1" "$2"
+}
+
+# Window origin on the screen; the game centres itself on the 1024 x 768 desktop.
+origin_x=107
+origin_y=103
+
+# True when the pixel at window coordinates is within 40 of the colour on every channel.
+near() {
+  local r g b
+  read -r r g b < <(screen_pixel $(( $1 + origin_x )) $(( $2 + origin_y )))
+  (( r - $3 < 40 && $3 - r < 40 && g - $4 < 40 && $4 - g < 40 && b - $5 < 40 && $5 - b < 40 ))
+}
+
+# Retries a check for up to five seconds.
+wait_until() {
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.05; done
+  return 1
+}
+
+# Clicks at window coordinates.
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
