@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A first run that wins the level-1 game: the board is read off the screen, the shortest way to
+# sort it is clicked on the arrows, the win is announced, its score and the unlocked level 2 are
+# written to the progress file, and the next game deals six tapes.
+set -uo pipefail
+. "$(dirname "$0")/scenario-lib.sh"
+
+start_xvfb
+copy_game
+start_game
+wait_for_deal 5
+wait_until progress_file_is 1 100 || fail "first run did not create the progress file"
+
+clicks=$("$SOLVE_BOARD" $board) || fail "no plan for the board $board"
+count=$(wc -l <<<"$clicks")
+echo "board $board, won in $count clicks"
+for button in $clicks; do click_arrow "$button"; done
+
+answer_box notice "CONGRATULATIONS!!!"
+left=$((50 - count))
+score=$((left + 2 * ((left + 10) + left * left)))
+best=$((score > 100 ? score : 100))
+wait_until progress_file_is 2 "$best" || fail "progress file: $(od -c pellora.hs)"
+
+# Level 2: six target discs (disc k is centred at 4 + 44 (k - 1) + 22 on window row 361) and a
+# board of six tapes.
+wait_until near 246 361 255 107 27 || fail "the next deal shows no sixth disc"
+wait_for_deal 6
+
+close_game 0
+echo "won game: ok"
