@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "assets/EmbeddedJpegs.h"
+#include "model/SeededRandom.h"
+#include "tests/game/FakePlatform.h"
+#include "tests/game/TempDir.h"
+#include "tests/soak/FormInvariants.h"
+#include "tests/soak/RandomPlayer.h"
+#include "tests/support/BoardSolver.h"
+#include "ui/form/Pellora1.h"
+#include "ui/toolkit/SystemFontProvider.h"
+
+namespace pellora::ui::testing {
+namespace {
+
+class CountingSound final : public SoundPlayer {
+  public:
+    void play(const std::string&) noexcept override { ++played; }
+    int played = 0;
+};
+
+// The main window as the program builds it, on a seeded random source, with its program
+// folder (progress file) and current directory (backgrounds) in a temporary folder.
+class FormSoak : public ::testing::Test {
+  protected:
+    FormSoak() {
+        std::filesystem::create_directories(programDir());
+        std::filesystem::create_directories(cwd());
+        const auto jpeg = assets::defaultBackgroundJpeg();
+        for (int level = 1; level <= 10; ++level) {
+            std::ofstream(cwd() / ("bg" + std::to_string(level) + ".jpg"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(jpeg.data()),
+                       static_cast<std::streamsize>(jpeg.size()));
+        }
+        std::filesystem::current_path(cwd());
+        form_ = std::make_unique<TForm1>(services_);
+    }
+    ~FormSoak() override { std::filesystem::current_path(previousDir_); }
+
+    std::filesystem::path programDir() const {
+        return std::filesystem::path(root_.path()) / "program";
+    }
+    std::filesystem::path cwd() const { return std::filesystem::path(root_.path()) / "cwd"; }
+    TForm1& form() { return *form_; }
+
+    // One event, then everything that must hold between events.
+    void feed(const WindowEvent& event) {
+        form().dispatch(event);
+        ++events_;
+        if (events_ % PaintEvery == 0)
+            paint();
+        const std::string fault = formFault(form());
+        ASSERT_EQ(fault, "") << "after event " << events_ << ", " << describe(event);
+        const std::string fileFault = progress_.fault(form());
+        ASSERT_EQ(fileFault, "") << "after event " << events_;
+    }
+    void paint() {
+        if (events_ % (PaintEvery * 8) == 0)
+            form().invalidateAll();
+        form().paintPending();
+        ASSERT_NO_THROW(form().rethrowPaintError()) << "painting after event " << events_;
+    }
+    void click(const Control& control) {
+        const Rect r = control.windowRect();
+        const Point at{r.left + r.width / 2, r.top + r.height / 2};
+        feed(events::MouseDown{at});
+        feed(events::MouseUp{at});
+    }
+    const Control& arrowFor(model::Command command) const {
+        switch (command) {
+            case model::Command::B1_left:
+                return form_->B1_left;
+            case model::Command::B1_right:
+                return form_->B1_right;
+            case model::Command::B2_left:
+                return form_->B2_left;
+            case model::Command::B2_right:
+                return form_->B2_right;
+            case model::Command::B3_up:
+                return form_->B3_up;
+            case model::Command::B3_down:
+                return form_->B3_down;
+        }
+        throw std::logic_error("unknown command");
+    }
+    // The player sets the window back to its size, steps down to level 1, deals and plays the
+    // shortest win, all through the window's events.
+    void playAWin() {
+        feed(events::Resize{TForm1::LaidOutClientSize});
+        while (form().game().Level() > 1)
+            click(form().SpeedButton1);
+        click(form().B_start);
+        const auto moves = pellora::testing::solveBoard(form().game().board());
+        ASSERT_FALSE(moves.empty());
+        ASSERT_LE(static_cast<int>(moves.size()), form().game().ClicksLeft());
+        for (const model::Command command : moves)
+            click(arrowFor(command));
+    }
+
+    static constexpr int PaintEvery = 16;
+
+    game::testing::TempDir root_;
+    std::filesystem::path previousDir_ = std::filesystem::current_path();
+    Application application_{"pellora"};
+    SystemFontProvider fonts_;
+    CountingSound sound_;
+    game::testing::FakePlatform platform_{(programDir() / "pellora").string(), 20240611};
+    model::SeededRandom random_;
+    std::vector<std::string> notices_;
+    FormServices services_{application_,
+                           fonts_,
+                           sound_,
+                           platform_,
+                           random_,
+                           [this](const std::string& text) { notices_.push_back(text); },
+                           [] {
+                               return TimeOfDay{23, 59, 59};
+                           }};
+    std::unique_ptr<TForm1> form_;
+    ProgressWatch progress_{(programDir() / "pellora.hs").string()};
+    int events_ = 0;
+};
+
+TEST_F(FormSoak, TwentyThousandRandomEventsKeepTheWindowTrueToTheGame) {
+    std::vector<const Control*> arrows{&form().B1_left,  &form().B1_right, &form().B2_left,
+                                       &form().B2_right, &form().B3_up,    &form().B3_down};
+    RandomPlayer player(form(), allControlsBelow(form()), arrows, 7);
+    feed(events::FocusIn{});  // the start-up
+
+    constexpr int Events = 20'000;
+    constexpr int WinEvery = 2'500;
+    int nextWin = WinEvery;
+    while (events_ < Events && !HasFatalFailure()) {
+        if (events_ >= nextWin) {
+            playAWin();
+            nextWin += WinEvery;
+        }
+        for (const WindowEvent& event : player.nextAction()) {
+            feed(event);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+    paint();
+
+    const auto count = [this](const char* text) {
+        return std::count(notices_.begin(), notices_.end(), text);
+    };
+    EXPECT_GE(count("CONGRATULATIONS!!!"), Events / WinEvery - 1);
+    EXPECT_GT(count("SORRY, YOU LOST"), 10);
+    EXPECT_GT(progress_.unlockedLevels(), 1);
+    EXPECT_GT(progress_.highestScore(), 100);
+    EXPECT_GT(sound_.played, 100);
+}
+
+}  // namespace
+}  // namespace pellora::ui::testing

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/SeededRandom.h"
+#include "ui/toolkit/Control.h"
+#include "ui/toolkit/WindowEvent.h"
+
+namespace pellora::ui::testing {
+
+// A player who does anything a mouse and keyboard can do to a window, at random but the same
+// for the same seed: clicks, double clicks and right clicks anywhere, presses released
+// elsewhere, pointer moves and wheel turns, the keyboard (Tab, Shift+Tab, Space, Enter,
+// Escape, arrows, letters), resizes and the window losing and getting back the focus. Each
+// action is a short run of window events.
+class RandomPlayer {
+  public:
+    // `controls` are the places worth aiming at; `arrows` get extra clicks so that games move
+    // on, are lost and dealt again.
+    RandomPlayer(const Control& window, std::vector<const Control*> controls,
+                 std::vector<const Control*> arrows, std::uint64_t seed);
+
+    std::vector<WindowEvent> nextAction();
+
+  private:
+    int below(int n) { return random_.random(n); }
+    Point pointIn(const Control& control);
+    Point anywhere();
+    const Control& anyControl();
+    std::vector<WindowEvent> keyStroke();
+    WindowEvent resize();
+
+    const Control* window_;
+    std::vector<const Control*> controls_;
+    std::vector<const Control*> arrows_;
+    model::SeededRandom random_;
+};
+
+// The event in a few words, for a failure message: "MouseUp 120,455".
+std::string describe(const WindowEvent& event);
+
+// Every control below `root`, depth first.
+std::vector<const Control*> allControlsBelow(const Control& root);
+
+}  // namespace pellora::ui::testing
