@@ -42,9 +42,10 @@ copy_game() {
   cd "$work/game" || fail "no game folder"
 }
 
-# Starts the program from the current directory and waits for its window.
+# Starts the program (the copied game's, or the one named) from the current directory and waits
+# for its window.
 start_game() {
-  SDL_AUDIODRIVER=dummy "$work/game/pellora" >"$work/game.log" 2>&1 &
+  SDL_AUDIODRIVER=dummy "${1:-$work/game/pellora}" >"$work/game.log" 2>&1 &
   game_pid=$!
   window=$(timeout 10 xdotool search --sync --onlyvisible --name '^ Pellora$' | head -n 1) ||
     fail "no window appeared"
