@@ -33,6 +33,16 @@ unsigned windowIdOf(const SDL_Event& event) {
     }
 }
 
+bool showsNothing(const char* driver) {
+    const std::string name = driver != nullptr ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
+bool videoDriverNamed() {
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return named != nullptr && *named != '\0';
+}
+
 }  // namespace
 
 EventLoop::EventLoop(Application& application) : application_(&application) {
@@ -41,6 +51,12 @@ EventLoop::EventLoop(Application& application) : application_(&application) {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
+    }
+    // With no display at all SDL falls back to a driver that shows nothing; a player would face
+    // an invisible window that never ends. Such a driver is taken only when asked for by name.
+    if (showsNothing(SDL_GetCurrentVideoDriver()) && !videoDriverNamed()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("Cannot open the display: no display is available");
     }
 }
 
