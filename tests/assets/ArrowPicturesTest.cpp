@@ -12,7 +12,6 @@ using ui::rgb;
 
 constexpr Color Face = rgb(192, 205, 255);
 constexpr Color TriangleEdge = rgb(94, 113, 228);
-constexpr Color TriangleCentre = rgb(139, 161, 251);
 
 struct ArrowCase {
     Arrow arrow;
