@@ -52,7 +52,7 @@ TEST(TextWrapTest, TabsAdvanceToTheNextStop) {
 
 TEST(NoticeBoxLayoutTest, SizesFromTheMessageFontsAverageLetter) {
     const FixedFont font;  // w = 6, h = 13
-    const MessageBoxLayout box = noticeBoxLayout(font, "CONGRATULATIONS!!!", 1024, "OK");
+    const MessageBoxLayout box = noticeBoxLayout(font, "CONGRATULATIONS!!!", {1024, 768}, "OK");
     EXPECT_EQ(box.w, 6);
     EXPECT_EQ(box.h, 13);
     const int textWidth = 18 * 6;
@@ -68,13 +68,13 @@ TEST(NoticeBoxLayoutTest, SizesFromTheMessageFontsAverageLetter) {
 
 TEST(NoticeBoxLayoutTest, ShortTextTakesTheButtonsWidthAndLongTextWrapsAtHalfTheScreen) {
     const FixedFont font;
-    EXPECT_EQ(noticeBoxLayout(font, "Hi", 1024, "OK").client.width, 75 + 24);
+    EXPECT_EQ(noticeBoxLayout(font, "Hi", {1024, 768}, "OK").client.width, 75 + 24);
     const MessageBoxLayout wrapped =
-        noticeBoxLayout(font, std::string(20, 'x') + " " + std::string(20, 'y'), 300, "OK");
+        noticeBoxLayout(font, std::string(20, 'x') + " " + std::string(20, 'y'), {300, 768}, "OK");
     EXPECT_EQ(wrapped.text.lines().size(), 2u);
     EXPECT_EQ(wrapped.textRect.height, 26);
     // A long caption widens the button to the caption plus 8.
-    EXPECT_EQ(noticeBoxLayout(font, "Hi", 1024, std::string(20, 'c')).button.width, 128);
+    EXPECT_EQ(noticeBoxLayout(font, "Hi", {1024, 768}, std::string(20, 'c')).button.width, 128);
 }
 
 TEST(NoticeBoxLayoutTest, HalfLengthsRoundToTheNearestPixel) {
@@ -84,7 +84,7 @@ TEST(NoticeBoxLayoutTest, HalfLengthsRoundToTheNearestPixel) {
         }
         int lineHeight() const override { return 14; }
     };
-    const MessageBoxLayout box = noticeBoxLayout(Font7(), "x", 1024, "OK");
+    const MessageBoxLayout box = noticeBoxLayout(Font7(), "x", {1024, 768}, "OK");
     EXPECT_EQ(box.button.width, 88);          // 12.5 × 7 = 87.5
     EXPECT_EQ(box.button.height, 25);         // 1.75 × 14 = 24.5
     EXPECT_EQ(box.button.top, 14 + 14 + 18);  // 1.25 × 14 = 17.5
@@ -92,12 +92,57 @@ TEST(NoticeBoxLayoutTest, HalfLengthsRoundToTheNearestPixel) {
 
 TEST(ErrorBoxLayoutTest, IconStandsAtTheMarginAndTheTextBesideIt) {
     const FixedFont font;
-    const MessageBoxLayout box = iconBoxLayout(font, "File access denied.", 1024, "OK");
+    const MessageBoxLayout box = iconBoxLayout(font, "File access denied.", {1024, 768}, "OK");
     EXPECT_EQ(box.iconRect, (Rect{12, 13, 32, 32}));
     EXPECT_EQ(box.textRect.left, 12 + 32 + 12);
     EXPECT_EQ(box.textRect.top, 13 + (32 - 13) / 2);
     EXPECT_EQ(box.client.height, 32 + 16 + 23 + 26);
     EXPECT_EQ(box.client.width, 32 + 12 + 19 * 6 + 24);
+}
+
+TEST(ErrorBoxLayoutTest, TextTooLargeForTheScreenIsCutWithAnEllipsis) {
+    // w = 6, h = 13: on a 1024 x 768 screen the text may take 1024 - 26 - 24 - 44 = 930 pixels
+    // (155 bytes) across and 768 - 52 - (26 + 16 + 23) = 651 pixels (50 lines) down.
+    const FixedFont font;
+    const Size screen{1024, 768};
+    const std::string ellipsis = "\u2026";
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string text;
+        for (int k = 0; k < times; ++k)
+            text += piece;
+        return text;
+    };
+    std::string manyLines;
+    std::vector<std::string> firstFifty;
+    for (int k = 0; k < 10'000; ++k) {
+        manyLines += std::to_string(k) + "\n";
+        if (k < 50)
+            firstFifty.push_back(std::to_string(k));
+    }
+    firstFifty.back() += ellipsis;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // A progress file's megabyte-long first line, quoted in a conversion error.
+        {"a megabyte-long word",
+         "'" + std::string(1 << 20, '7') + "' is not a valid integer value.",
+         {"'" + std::string(151, '7') + ellipsis, "is not a valid integer value."}},
+        // A file with line feeds only is read as one line holding them all.
+        {"ten thousand lines", manyLines, firstFifty},
+        // A character of two bytes is never cut in half.
+        {"two-byte characters",
+         std::string(20'000, 'x') + " " + repeated("\u00e9", 1000),
+         {std::string(152, 'x') + ellipsis, repeated("\u00e9", 76) + ellipsis}},
+    };
+    for (const Case& c : cases) {
+        const MessageBoxLayout box = iconBoxLayout(font, c.text, screen, "OK");
+        EXPECT_EQ(box.text.lines(), c.lines) << c.what;
+        EXPECT_LE(box.client.width, screen.width) << c.what;
+        EXPECT_LE(box.client.height, screen.height) << c.what;
+    }
 }
 
 TEST(BoxPlacementTest, CentresOnTheScreen) {
@@ -111,7 +156,7 @@ TEST(MessageBoxFormTest, OkEnterEscapeEachCloseIt) {
     const auto font = fonts.font(messageFont());
     const auto make = [&] {
         return std::make_unique<MessageBoxForm>(
-            app, fonts, messageFont(), noticeBoxLayout(*font, "SORRY, YOU LOST", 1024, "OK"),
+            app, fonts, messageFont(), noticeBoxLayout(*font, "SORRY, YOU LOST", {1024, 768}, "OK"),
             std::nullopt);
     };
     for (const Key key : {Key::Enter, Key::Escape}) {

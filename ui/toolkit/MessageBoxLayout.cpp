@@ -11,16 +11,21 @@ namespace {
 
 constexpr int tabColumns = 8;
 
-MessageBoxLayout measure(const Font& font, std::string_view text, int screenWidth,
-                         std::string_view buttonCaption) {
+MessageBoxLayout measure(const Font& font, std::string_view text, Size screen,
+                         std::string_view buttonCaption, bool withIcon) {
     MessageBoxLayout layout;
     const Size letters = font.measure("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    layout.w = letters.width / 52;
-    layout.h = letters.height;
-    layout.text = WrappedText(font, text, screenWidth / 2, tabColumns * layout.w);
-    layout.button = {0, 0,
-                     std::max(scaleRounded(25, layout.w, 2), font.measure(buttonCaption).width + 8),
-                     scaleRounded(7, layout.h, 4)};
+    const int w = layout.w = letters.width / 52;
+    const int h = layout.h = letters.height;
+    layout.button = {0, 0, std::max(scaleRounded(25, w, 2), font.measure(buttonCaption).width + 8),
+                     scaleRounded(7, h, 4)};
+    // The screen less room for the window's frame (h at each side) and title bar (2h), then
+    // less the margins, the icon beside the text and the button row.
+    const int besideText = withIcon ? messageIconSize + 2 * w : 0;
+    const Size textRoom{
+        screen.width - 2 * h - 4 * w - besideText,
+        screen.height - 4 * h - (2 * h + scaleRounded(5, h, 4) + layout.button.height)};
+    layout.text = WrappedText::fitted(font, text, screen.width / 2, tabColumns * w, textRoom);
     return layout;
 }
 
@@ -36,18 +41,18 @@ void finish(MessageBoxLayout& layout, Size content) {
 
 }  // namespace
 
-MessageBoxLayout noticeBoxLayout(const Font& font, std::string_view text, int screenWidth,
+MessageBoxLayout noticeBoxLayout(const Font& font, std::string_view text, Size screen,
                                  std::string_view buttonCaption) {
-    MessageBoxLayout layout = measure(font, text, screenWidth, buttonCaption);
+    MessageBoxLayout layout = measure(font, text, screen, buttonCaption, false);
     const Size textSize = layout.text.size();
     layout.textRect = {2 * layout.w, layout.h, textSize.width, textSize.height};
     finish(layout, textSize);
     return layout;
 }
 
-MessageBoxLayout iconBoxLayout(const Font& font, std::string_view text, int screenWidth,
+MessageBoxLayout iconBoxLayout(const Font& font, std::string_view text, Size screen,
                                std::string_view buttonCaption) {
-    MessageBoxLayout layout = measure(font, text, screenWidth, buttonCaption);
+    MessageBoxLayout layout = measure(font, text, screen, buttonCaption, true);
     const Size textSize = layout.text.size();
     const int contentHeight = std::max(textSize.height, messageIconSize);
     layout.iconRect = {2 * layout.w, layout.h, messageIconSize, messageIconSize};

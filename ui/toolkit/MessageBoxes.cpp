@@ -35,8 +35,9 @@ void runBox(EventLoop& loop, FontProvider& fonts, std::string_view text, bool wi
     const FontSpec font = messageFont();
     const Rect screen = screenForBoxes(loop);
     const auto face = fonts.font(font);
-    MessageBoxLayout layout = withIcon ? iconBoxLayout(*face, text, screen.width, "OK")
-                                       : noticeBoxLayout(*face, text, screen.width, "OK");
+    const Size screenSize{screen.width, screen.height};
+    MessageBoxLayout layout = withIcon ? iconBoxLayout(*face, text, screenSize, "OK")
+                                       : noticeBoxLayout(*face, text, screenSize, "OK");
     std::optional<Bitmap> icon;
     if (withIcon)
         icon = stopIcon(colors::BtnFace);

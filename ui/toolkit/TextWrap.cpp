@@ -1,6 +1,7 @@
 #include "ui/toolkit/TextWrap.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "ui/toolkit/Font.h"
 
@@ -45,6 +46,37 @@ std::string_view withoutLeadingBlanks(std::string_view s) {
     return first == std::string_view::npos ? std::string_view{} : s.substr(first);
 }
 
+constexpr std::string_view Ellipsis = "\u2026";
+
+// Moves a cut at `length` back to the start of the UTF-8 character it falls in. A character is
+// at most four bytes long; a longer run of continuation bytes is malformed, and each of its
+// bytes shows as a character of its own.
+std::size_t characterStart(std::string_view s, std::size_t length) {
+    const auto continues = [&s](std::size_t i) {
+        return (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
+    };
+    for (int back = 0; back < 3 && length > 0 && length < s.size() && continues(length); ++back)
+        --length;
+    return length;
+}
+
+// The longest start of `line`, ending between two characters, that fits in `width` with an
+// ellipsis after it; followed by the ellipsis. Widths only grow as a line grows, so the length
+// is found by halving.
+std::string cutWithEllipsis(const Font& font, std::string_view line, int width, int tabWidth) {
+    const auto fits = [&](std::size_t length) {
+        const std::string candidate = std::string(line.substr(0, length)) + std::string(Ellipsis);
+        return WrappedText::lineWidth(font, candidate, tabWidth) <= width;
+    };
+    std::size_t good = 0;
+    std::size_t bad = line.size() + 1;
+    while (bad - good > 1) {
+        const std::size_t middle = good + (bad - good) / 2;
+        (fits(characterStart(line, middle)) ? good : bad) = middle;
+    }
+    return std::string(line.substr(0, characterStart(line, good))) + std::string(Ellipsis);
+}
+
 }  // namespace
 
 int WrappedText::lineWidth(const Font& font, std::string_view line, int tabWidth) {
@@ -61,21 +93,53 @@ int WrappedText::lineWidth(const Font& font, std::string_view line, int tabWidth
 
 WrappedText::WrappedText(const Font& font, std::string_view text, int maxWidth, int tabWidth)
     : tabWidth_(tabWidth) {
+    wrap(font, text, maxWidth, std::numeric_limits<std::size_t>::max());
+    measureLines(font);
+}
+
+WrappedText WrappedText::fitted(const Font& font, std::string_view text, int maxWidth, int tabWidth,
+                                Size box) {
+    WrappedText fitted;
+    fitted.tabWidth_ = tabWidth;
+    const auto linesThatFit =
+        static_cast<std::size_t>(std::max(1, box.height / std::max(1, font.lineHeight())));
+    // One line more than fits is enough to know that the text must be cut.
+    fitted.wrap(font, text, maxWidth, linesThatFit + 1);
+    const bool textLeftOut = fitted.lines_.size() > linesThatFit;
+    fitted.lines_.resize(std::min(fitted.lines_.size(), linesThatFit));
+    for (std::string& line : fitted.lines_) {
+        const bool lastOfACutText = textLeftOut && &line == &fitted.lines_.back();
+        if (lastOfACutText || lineWidth(font, line, tabWidth) > box.width)
+            line = cutWithEllipsis(font, line, box.width, tabWidth);
+    }
+    fitted.measureLines(font);
+    return fitted;
+}
+
+void WrappedText::wrap(const Font& font, std::string_view text, int maxWidth,
+                       std::size_t lineLimit) {
     for (std::string_view paragraph : splitParagraphs(text)) {
         std::string line;
         for (std::string_view word : words(paragraph)) {
             std::string candidate = line + std::string(word);
-            if (!line.empty() && lineWidth(font, candidate, tabWidth) > maxWidth) {
+            if (!line.empty() && lineWidth(font, candidate, tabWidth_) > maxWidth) {
                 lines_.push_back(line);
+                if (lines_.size() >= lineLimit)
+                    return;
                 candidate = std::string(withoutLeadingBlanks(word));
             }
             line = std::move(candidate);
         }
         lines_.push_back(line);
+        if (lines_.size() >= lineLimit)
+            return;
     }
+}
+
+void WrappedText::measureLines(const Font& font) {
     int width = 0;
     for (const std::string& l : lines_)
-        width = std::max(width, lineWidth(font, l, tabWidth));
+        width = std::max(width, lineWidth(font, l, tabWidth_));
     size_ = {width, static_cast<int>(lines_.size()) * font.lineHeight()};
 }
 

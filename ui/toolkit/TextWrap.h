@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,12 @@ class WrappedText {
   public:
     WrappedText() = default;
     WrappedText(const Font& font, std::string_view text, int maxWidth, int tabWidth);
+    // The same, cut to fit in `box`, however long the text: a line wider than the box is cut
+    // between two characters, and when there are more lines than the box's height holds, the
+    // last one that fits is cut there. Each cut ends in an ellipsis ("…"). One line, if only
+    // the ellipsis, always shows.
+    static WrappedText fitted(const Font& font, std::string_view text, int maxWidth, int tabWidth,
+                              Size box);
 
     const std::vector<std::string>& lines() const { return lines_; }
     // The widest line by the number of lines; an empty text is one empty line.
@@ -29,6 +36,10 @@ class WrappedText {
     static int lineWidth(const Font& font, std::string_view line, int tabWidth);
 
   private:
+    // Wraps until the text ends or `lineLimit` lines are made.
+    void wrap(const Font& font, std::string_view text, int maxWidth, std::size_t lineLimit);
+    void measureLines(const Font& font);
+
     std::vector<std::string> lines_;
     int tabWidth_ = 0;
     Size size_;
