@@ -19,18 +19,21 @@ trap session_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; [ -f "$work/game.log" ] && cat "$work/game.log" >&2; exit 1; }
 
+# Xvfb picks a free display number itself and writes it once it accepts connections, so that
+# two sessions started at the same moment never end up sharing one screen.
 start_xvfb() {
-  local n
-  for n in $(seq 91 160); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-      xvfb_pid=$!
-      export DISPLAY=":$n"
-      for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && return 0; sleep 0.05; done
-      fail "Xvfb did not start"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    if [ "$(wc -l <"$work/display")" -ge 1 ]; then
+      export DISPLAY=":$(head -n 1 "$work/display")"
+      return 0
     fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
   done
-  fail "no free X display number"
+  cat "$work/xvfb.log" >&2
+  fail "Xvfb did not start"
 }
 
 # Copies the game folder to $work/game (run prepare hooks there before start_game) and makes it
