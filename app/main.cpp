@@ -31,6 +31,8 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
     ui::SystemFontProvider fonts;
     ui::EventLoop loop(application);
     ui::SdlSoundPlayer sound;
+    // SDL's audio thread runs while the device is open: it is closed whenever a cue is over.
+    loop.onEvent(sound.cueEndEvent(), [&sound] { sound.releaseIdleDevice(); });
     model::SeededRandom random;
 
     application.setErrorReporter([&](const std::exception& error) {

@@ -171,6 +171,75 @@ TEST_F(DiskAudio, CueThatCannotBePlayedSoundsTheAlertInstead) {
     }
 }
 
+// How many end-of-cue events arrive within `within`.
+int cueEndsPosted(const SdlSoundPlayer& player, std::chrono::milliseconds within) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    int ends = 0;
+    SDL_Event event;
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, player.cueEndEvent(),
+                              player.cueEndEvent()) == 1) {
+            ++ends;
+        }
+        SDL_Delay(2);
+    }
+    return ends;
+}
+
+bool waitForCueEnd(const SdlSoundPlayer& player) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    SDL_Event event;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, player.cueEndEvent(), player.cueEndEvent()) ==
+            1) {
+            return true;
+        }
+        SDL_Delay(2);
+    }
+    return false;
+}
+
+TEST_F(DiskAudio, DeviceIsReleasedOnlyOnceItsCueHasPlayedOut) {
+    ASSERT_NE(player_->cueEndEvent(), 0u);
+    const Samples cue(kRate / 2, 2222);
+    player_->play(writeCue("cheering.wav", cue));
+    player_->releaseIdleDevice();
+    EXPECT_TRUE(player_->hasDevice()) << "released while the cue was sounding";
+
+    ASSERT_TRUE(waitForCueEnd(*player_));
+    EXPECT_EQ(cueEndsPosted(*player_, std::chrono::milliseconds(100)), 0) << "one end per cue";
+    player_->releaseIdleDevice();
+    EXPECT_FALSE(player_->hasDevice());
+
+    const Samples played = recorded();
+    EXPECT_EQ(std::count(played.begin(), played.end(), 2222), std::ssize(cue)) << "cut short";
+}
+
+TEST_F(DiskAudio, CueAfterAReleaseOpensTheDeviceAgain) {
+    player_->play(writeCue("1.wav", testing::ramp(300, 10, 1)));
+    ASSERT_TRUE(waitForCueEnd(*player_));
+    player_->releaseIdleDevice();
+    ASSERT_FALSE(player_->hasDevice());
+
+    const Samples next = testing::ramp(300, -10, -1);
+    player_->play(writeCue("2.wav", next));
+    EXPECT_TRUE(player_->hasDevice());
+
+    EXPECT_GE(find(recorded(), next), 0);
+}
+
+TEST_F(DiskAudio, EndOfAnEarlierCueDoesNotReleaseTheDeviceForTheNextOne) {
+    player_->play(writeCue("1.wav", testing::ramp(300, 10, 1)));
+    ASSERT_TRUE(waitForCueEnd(*player_));
+    const Samples next(kRate / 2, 3333);
+    player_->play(writeCue("oooh.wav", next));
+    player_->releaseIdleDevice();  // the loop answering the first cue's end only now
+    EXPECT_TRUE(player_->hasDevice());
+
+    const Samples played = recorded();
+    EXPECT_EQ(std::count(played.begin(), played.end(), 3333), std::ssize(next));
+}
+
 TEST(SdlSoundPlayer, WithoutAnAudioDeviceCuesAreSilentAndHarmless) {
     quietSdlLog();
     const TempFolder folder;

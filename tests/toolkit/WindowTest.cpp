@@ -166,5 +166,29 @@ TEST_F(EventLoopTest, ClosingTheMainWindowDuringANoticeLetsTheHandlerFinishThenE
     EXPECT_TRUE(loop.terminating());
 }
 
+TEST_F(EventLoopTest, PostedEventsRunTheirHandlerAlsoWhileANoticeIsOpen) {
+    EventLoop loop(app);
+    SystemFontProvider fonts;
+    Window window(loop, form, " Pellora", {200, 100});
+    const Uint32 posted = SDL_RegisterEvents(1);
+    int handled = 0;
+    loop.onEvent(posted, [&] { ++handled; });
+    int handledWhenTheNoticeClosed = 0;
+    button.onClick = [&] {
+        showNotice(loop, fonts, "CONGRATULATIONS!!!");
+        handledWhenTheNoticeClosed = handled;
+    };
+    SDL_Event event{};
+    event.type = posted;
+    push(event);
+    pushClick(window.id(), 20, 20);
+    push(event);
+    pushKey(window.id() + 1, SDLK_ESCAPE);
+    pushQuit();
+    loop.run(window);
+    EXPECT_EQ(handled, 2);
+    EXPECT_EQ(handledWhenTheNoticeClosed, 2);
+}
+
 }  // namespace
 }  // namespace pellora::ui

@@ -7,7 +7,21 @@
 
 namespace pellora::ui {
 
-SdlSoundPlayer::SdlSoundPlayer(AudioRequest request) : request_(request) {}
+namespace {
+
+std::uint32_t registerEventType() {
+    const Uint32 type = SDL_RegisterEvents(1);
+    return type == static_cast<Uint32>(-1) ? 0 : type;
+}
+
+bool sameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
+    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
+}
+
+}  // namespace
+
+SdlSoundPlayer::SdlSoundPlayer(AudioRequest request)
+    : request_(request), cueEndEvent_(registerEventType()) {}
 
 void SdlSoundPlayer::play(const std::string& fullPath) noexcept {
     try {
@@ -19,17 +33,33 @@ void SdlSoundPlayer::play(const std::string& fullPath) noexcept {
     }
 }
 
+void SdlSoundPlayer::releaseIdleDevice() {
+    if (device_ && device_->finished()) {
+        device_.reset();
+    }
+}
+
 std::size_t SdlSoundPlayer::pendingBytes() const {
     return device_ ? device_->queuedBytes() : 0;
 }
 
 bool SdlSoundPlayer::ensureDevice() {
-    // One attempt only: a missing sound card stays missing, and each try may take a while.
-    if (!deviceTried_) {
-        deviceTried_ = true;
-        device_ = AudioDevice::open(request_);
+    // A sound card missing at the first try stays missing, and each try may take a while.
+    if (device_ || audioMissing_) {
+        return device_ != nullptr;
     }
-    return device_ != nullptr;
+    device_ = AudioDevice::open(request_, cueEndEvent_);
+    if (!device_) {
+        audioMissing_ = !cachedFormat_;
+        return false;
+    }
+    // The card may answer a reopening with another format than the cues were converted to.
+    if (!cachedFormat_ || !sameFormat(*cachedFormat_, device_->spec())) {
+        cache_ = CueCache();
+        alert_.reset();
+        cachedFormat_ = device_->spec();
+    }
+    return true;
 }
 
 const std::vector<std::uint8_t>& SdlSoundPlayer::deviceBytesFor(const std::string& path) {

@@ -64,6 +64,10 @@ EventLoop::~EventLoop() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void EventLoop::onEvent(std::uint32_t type, std::function<void()> handler) {
+    eventHandlers_.emplace_back(type, std::move(handler));
+}
+
 void EventLoop::add(Window& window) {
     windows_.push_back(&window);
 }
@@ -109,6 +113,12 @@ void EventLoop::handle(const SDL_Event& event, Window* modal) {
     if (event.type == SDL_QUIT) {
         terminating_ = true;
         return;
+    }
+    for (const auto& [type, handler] : eventHandlers_) {
+        if (event.type == type) {
+            runGuarded(handler);
+            return;
+        }
     }
     Window* target = windowWithId(windowIdOf(event));
     if (target == nullptr)

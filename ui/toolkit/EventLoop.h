@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 union SDL_Event;
@@ -39,6 +41,11 @@ class EventLoop {
     // Runs `handler`, reporting any error it raises (after dropping every pointer capture).
     void runGuarded(const std::function<void()>& handler);
 
+    // Runs `handler` on the loop's thread for every event of `type`: a type from
+    // SDL_RegisterEvents that another thread posts, such as the end of a sound cue. Modal loops
+    // run it too.
+    void onEvent(std::uint32_t type, std::function<void()> handler);
+
     // Windows register themselves while they exist.
     void add(Window& window);
     void remove(Window& window);
@@ -51,6 +58,7 @@ class EventLoop {
 
     Application* application_;
     std::vector<Window*> windows_;
+    std::vector<std::pair<std::uint32_t, std::function<void()>>> eventHandlers_;
     Window* main_ = nullptr;
     bool terminating_ = false;
 };
