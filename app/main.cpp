@@ -38,21 +38,19 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
     application.setErrorReporter([&](const std::exception& error) {
         ui::showErrorBox(loop, fonts, game::errorBoxText(error.what()));
     });
-    const ui::FormServices services{
-        application,
-        fonts,
-        sound,
-        platform,
-        random,
-        [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
-        ui::localTimeOfDay};
+    const ui::FormServices services{application,
+                                    fonts,
+                                    sound,
+                                    platform,
+                                    random,
+                                    [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
+                                    ui::localTimeOfDay};
     ui::TForm1 form(services);
     ui::scaleForDensity(form, fonts, app::screenDensity());
 
     ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());
     window.setIcon(assets::windowIcon());
-    window.setFirstPosition(
-        ui::desktopCentredPosition(ui::desktopBounds(), ui::TForm1::OuterSize));
+    window.setFirstPosition(ui::desktopCentredPosition(ui::desktopBounds(), ui::TForm1::OuterSize));
     loop.run(window);
 }
 

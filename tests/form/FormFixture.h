@@ -1,13 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "assets/EmbeddedJpegs.h"
 #include "model/SeededRandom.h"
@@ -19,23 +18,24 @@
 namespace pellora::ui::testing {
 
 class RecordingSound final : public SoundPlayer {
-public:
+  public:
     void play(const std::string& fullPath) noexcept override { played.push_back(fullPath); }
     std::vector<std::string> played;
 };
 
 // A random source that always draws 0: every deal comes out in the same known order.
 class ZeroRandom final : public model::RandomSource {
-public:
+  public:
     int random(int) override { return 0; }
 };
 
 // The main window built with fake platform pieces, in a folder of its own: the program's folder
 // holds the progress file, the current directory the level backgrounds.
 class FormFixture : public ::testing::Test {
-protected:
+  protected:
     FormFixture() {
-        for (int level = 1; level <= 10; ++level) writeBackground(level);
+        for (int level = 1; level <= 10; ++level)
+            writeBackground(level);
     }
     ~FormFixture() override {
         std::filesystem::current_path(previousDir_);
@@ -100,9 +100,15 @@ protected:
     game::testing::FakePlatform platform{(root_ / "program" / "pellora").string()};
     ZeroRandom random;
     std::vector<std::string> notices;
-    FormServices services{application, fonts,   sound, platform, random,
+    FormServices services{application,
+                          fonts,
+                          sound,
+                          platform,
+                          random,
                           [this](const std::string& text) { notices.push_back(text); },
-                          [] { return TimeOfDay{9, 5, 0}; }};
+                          [] {
+                              return TimeOfDay{9, 5, 0};
+                          }};
     TForm1 form{services};
 };
 

@@ -30,7 +30,8 @@ TEST_F(FormTest, ControlsStandAtTheirLaidOutPlaces) {
         {form.B1_left, {11, 11, 40, 40}},      {form.B3_down, {59, 59, 40, 40}},
         {form.SpeedButton2, {69, 58, 20, 20}}, {form.xSound, {654, 30, 97, 13}},
     };
-    for (const Row& row : rows) EXPECT_EQ(row.control.bounds(), row.bounds) << row.control.name();
+    for (const Row& row : rows)
+        EXPECT_EQ(row.control.bounds(), row.bounds) << row.control.name();
     // Labels size themselves to their text and keep their left and top edges.
     EXPECT_EQ(form.Label5.left(), 191);
     EXPECT_EQ(form.Label7.top(), 26);
@@ -181,18 +182,25 @@ TEST_F(FormTest, WinningByClicksSavesTheProgressAndDealsTheNextLevel) {
     activate();
     const auto arrowFor = [this](model::Command command) -> const Control& {
         switch (command) {
-            case model::Command::B1_left: return form.B1_left;
-            case model::Command::B1_right: return form.B1_right;
-            case model::Command::B2_left: return form.B2_left;
-            case model::Command::B2_right: return form.B2_right;
-            case model::Command::B3_up: return form.B3_up;
-            case model::Command::B3_down: return form.B3_down;
+            case model::Command::B1_left:
+                return form.B1_left;
+            case model::Command::B1_right:
+                return form.B1_right;
+            case model::Command::B2_left:
+                return form.B2_left;
+            case model::Command::B2_right:
+                return form.B2_right;
+            case model::Command::B3_up:
+                return form.B3_up;
+            case model::Command::B3_down:
+                return form.B3_down;
         }
         throw std::logic_error("unknown command");
     };
     const auto moves = pellora::testing::solveBoard(form.game().board());
     ASSERT_FALSE(moves.empty());
-    for (const model::Command command : moves) click(centreOf(arrowFor(command)));
+    for (const model::Command command : moves)
+        click(centreOf(arrowFor(command)));
 
     ASSERT_EQ(notices, std::vector<std::string>{"CONGRATULATIONS!!!"});
     EXPECT_EQ(sound.played.back(), (root_ / "program" / "cheering.wav").string());

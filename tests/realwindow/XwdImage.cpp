@@ -15,9 +15,11 @@ std::uint32_t bigEndian32(const std::vector<unsigned char>& data, std::size_t of
 }
 
 int channel(std::uint32_t pixel, std::uint32_t mask) {
-    if (mask == 0) return 0;
+    if (mask == 0)
+        return 0;
     int shift = 0;
-    while (((mask >> shift) & 1u) == 0) ++shift;
+    while (((mask >> shift) & 1u) == 0)
+        ++shift;
     return static_cast<int>((pixel & mask) >> shift);
 }
 
@@ -26,7 +28,8 @@ int channel(std::uint32_t pixel, std::uint32_t mask) {
 std::optional<ui::Bitmap> readXwd(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), {}};
-    if (data.size() < 100) return std::nullopt;
+    if (data.size() < 100)
+        return std::nullopt;
     const std::uint32_t headerSize = bigEndian32(data, 0);
     const std::uint32_t width = bigEndian32(data, 16);
     const std::uint32_t height = bigEndian32(data, 20);

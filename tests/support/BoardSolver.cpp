@@ -14,7 +14,8 @@ namespace {
 std::string keyOf(const model::Board& b) {
     std::string key;
     const auto add = [&key](const auto& rod) {
-        for (int p = 1; p <= rod.count; ++p) key += static_cast<char>('a' + rod.at(p));
+        for (int p = 1; p <= rod.count; ++p)
+            key += static_cast<char>('a' + rod.at(p));
         key += '|';
     };
     add(b.TopRod);
@@ -52,7 +53,8 @@ std::vector<model::Command> solveBoard(const model::Board& start) {
         }
         for (const model::Command command : AllCommands) {
             const model::CommandEffect effect = model::planCommand(board, command);
-            if (!effect.move) continue;
+            if (!effect.move)
+                continue;
             model::Board next = board;
             model::applyMove(next, *effect.move);
             if (seen.emplace(keyOf(next), Step{keyOf(board), command}).second) {

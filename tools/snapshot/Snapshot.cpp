@@ -15,7 +15,7 @@
 namespace {
 
 class Silence final : public pellora::ui::SoundPlayer {
-public:
+  public:
     void play(const std::string&) noexcept override {}
 };
 
@@ -44,14 +44,19 @@ int main(int argc, char** argv) {
         game::SystemGamePlatform platform;
         model::SeededRandom random;
         const ui::FormServices services{
-            application, fonts, sound, platform, random,
+            application,
+            fonts,
+            sound,
+            platform,
+            random,
             [](const std::string& text) { std::printf("notice: %s\n", text.c_str()); },
             ui::localTimeOfDay};
         ui::TForm1 form(services);
         dispatch(form, ui::events::FocusIn{});
         for (int i = 2; i < argc; ++i) {
             ui::Point at;
-            if (std::sscanf(argv[i], "%d,%d", &at.x, &at.y) != 2) continue;
+            if (std::sscanf(argv[i], "%d,%d", &at.x, &at.y) != 2)
+                continue;
             dispatch(form, ui::events::MouseDown{at});
             dispatch(form, ui::events::MouseUp{at});
         }

@@ -9,12 +9,12 @@ namespace pellora::ui {
 
 // A JPEG picture shown by a picture control: decoded at its first drawing, then reused.
 class JpegGraphic final : public Graphic {
-public:
+  public:
     explicit JpegGraphic(JpegPicture picture) : picture_(std::move(picture)) {}
     const Bitmap& pixels() override { return picture_.pixels(); }
     const JpegPicture& picture() const { return picture_; }
 
-private:
+  private:
     JpegPicture picture_;
 };
 

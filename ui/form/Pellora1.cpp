@@ -35,23 +35,17 @@ void setUpPanel(TPanel& panel, Control& parent, Rect bounds, int bevelWidth, int
 }
 
 // The title and status strips: dark blue at the edges, bright blue in the middle row.
-void setUpStripGradient(TVrGradient& gradient, Control& parent, Rect bounds) {
-    place(gradient, parent, bounds);
-    gradient.setAlign(Align::Client);
-    gradient.setStartColor(BrightBlue);
-    gradient.setEndColor(DarkBlue);
-    gradient.setDirection(TVrGradDirection::gdUpDownHalf);
-    gradient.setSwapColors(true);
-}
-
+const GradientLook StripGradient{BrightBlue, DarkBlue, TVrGradDirection::gdUpDownHalf, true};
 // The inset panels: pale blue at the top left running to bright blue at the bottom right.
-void setUpInsetGradient(TVrGradient& gradient, Control& parent, Rect bounds) {
+const GradientLook InsetGradient{PaleBlue, BrightBlue, TVrGradDirection::gdChord1, false};
+
+void setUpGradient(TVrGradient& gradient, Control& parent, Rect bounds, const GradientLook& look) {
     place(gradient, parent, bounds);
     gradient.setAlign(Align::Client);
-    gradient.setStartColor(PaleBlue);
-    gradient.setEndColor(BrightBlue);
-    gradient.setDirection(TVrGradDirection::gdChord1);
-    gradient.setSwapColors(false);
+    gradient.setStartColor(look.startColor);
+    gradient.setEndColor(look.endColor);
+    gradient.setDirection(look.direction);
+    gradient.setSwapColors(look.swapColors);
 }
 
 void setUpRaisedCaption(TfcLabel& label, Control& parent, Rect bounds, std::string caption,
@@ -71,8 +65,7 @@ void setUpRaisedCaption(TfcLabel& label, Control& parent, Rect bounds, std::stri
 }
 
 void setUpLabel(TLabel& label, Control& parent, Rect bounds, std::string caption,
-                const FontSpec& font, Color color,
-                TextAlignment alignment = TextAlignment::Left) {
+                const FontSpec& font, Color color, TextAlignment alignment = TextAlignment::Left) {
     place(label, parent, bounds);
     label.setFont(font);
     label.setColor(color);
@@ -115,8 +108,8 @@ TForm1::TForm1(const FormServices& services)
       Label2("Label2", services.fonts),
       B_start("B_start", services.fonts),
       services_(services),
-      TapeButtons{nullptr, &r1, &r2, &r3, &r4, &r5, &r6, &r7,
-                  &r8, &r9, &r10, &r11, &r12, &r13, &r14},
+      TapeButtons{nullptr, &r1, &r2,  &r3,  &r4,  &r5,  &r6, &r7,
+                  &r8,     &r9, &r10, &r11, &r12, &r13, &r14},
       game_(*this, services.platform, services.random) {
     setFont(Arial12);
     setColor(colors::BtnFace);
@@ -141,13 +134,13 @@ TForm1::TForm1(const FormServices& services)
 TForm1::~TForm1() = default;
 
 void TForm1::layOutTitleStrip() {
-    setUpStripGradient(VrGradient1, Panel1, {3, 3, 796, 55});
+    setUpGradient(VrGradient1, Panel1, {3, 3, 796, 55}, StripGradient);
     setUpRaisedCaption(fcLabel1, Panel1, {40, 4, 237, 55}, "Pellora", {"Arial Black", 32, false});
     setUpRaisedCaption(fcLabel2, Panel1, {684, 22, 99, 34}, "by Ombrask", {"Arial", 21, false});
 }
 
 void TForm1::layOutStatusStrip() {
-    setUpStripGradient(VrGradient2, Panel2, {3, 3, 796, 66});
+    setUpGradient(VrGradient2, Panel2, {3, 3, 796, 66}, StripGradient);
     setUpLabel(Label4, Panel2, {96, 28, 88, 15}, "unlocked levels:", Arial12, colors::White);
     setUpLabel(Label5, Panel2, {191, 26, 8, 17}, "1", Arial15, colors::White);
     setUpLabel(Label6, Panel2, {272, 28, 78, 15}, "highest score:", Arial12, colors::White);
@@ -166,22 +159,21 @@ void TForm1::layOutBoard() {
     // The laid-out background is a small picture in the corner; the start-up makes it fill
     // the board.
     place(Image1, Panel3, {656, 5, 44, 56});
-    Image1.setPicture(std::make_shared<JpegGraphic>(
-        JpegPicture::fromBytes(assets::defaultBackgroundJpeg())));
+    Image1.setPicture(
+        std::make_shared<JpegGraphic>(JpegPicture::fromBytes(assets::defaultBackgroundJpeg())));
 
     // One rod picture serves all four rod controls, so it is decoded once.
-    const auto rod =
-        std::make_shared<JpegGraphic>(JpegPicture::fromBytes(assets::rodJpeg()));
+    const auto rod = std::make_shared<JpegGraphic>(JpegPicture::fromBytes(assets::rodJpeg()));
     place(Image2, Panel3, {686, 53, 26, 50});
     place(pBar1, Panel3, {91, 53, 550, 50});
     place(pBar2, Panel3, {1, 191, 640, 50});
     place(pBar3, Panel3, {686, 191, 115, 50});
-    for (TImage* bar : {&Image2, &pBar1, &pBar2, &pBar3}) bar->setPicture(rod);
+    for (TImage* bar : {&Image2, &pBar1, &pBar2, &pBar3})
+        bar->setPicture(rod);
 
     for (model::TapeId tape = 1; tape <= model::MaxTapes; ++tape) {
         const Point at = laidOutTapeTopLeft(tape);
-        setUpGlyphButton(tapeButton(tape), Panel3,
-                         {at.x, at.y, TapeButtonWidth, TapeButtonHeight},
+        setUpGlyphButton(tapeButton(tape), Panel3, {at.x, at.y, TapeButtonWidth, TapeButtonHeight},
                          assets::tapeGlyph(tape), true);
     }
 
@@ -195,7 +187,7 @@ void TForm1::layOutBoard() {
 }
 
 void TForm1::layOutClicksPanel() {
-    setUpInsetGradient(VrGradient3, Panel4, {1, 1, 87, 139});
+    setUpGradient(VrGradient3, Panel4, {1, 1, 87, 139}, InsetGradient);
     place(VrClock1, Panel4, {6, 7, 77, 26});
     VrClock1.setStyle(TVrNumStyle::ns11x20);
     VrClock1.setPalette({colors::Blue, colors::Aqua});
@@ -208,7 +200,7 @@ void TForm1::layOutClicksPanel() {
 }
 
 void TForm1::layOutLevelPanel() {
-    setUpInsetGradient(VrGradient4, Panel5, {1, 1, 90, 155});
+    setUpGradient(VrGradient4, Panel5, {1, 1, 90, 155}, InsetGradient);
     setUpLed(vLevel, Panel5, {8, 78, 77, 26}, 2, model::LevelMax, 2, TVrNumStyle::ns13x24,
              {colors::Green, colors::Lime}, 1);
     setUpLed(vScore, Panel5, {8, 124, 77, 26}, 5, model::ScoreMax, 2, TVrNumStyle::ns11x20,
@@ -231,16 +223,14 @@ void TForm1::layOutLevelPanel() {
 }
 
 void TForm1::layOutArrowPad() {
-    setUpInsetGradient(VrGradient5, Panel6, {1, 1, 179, 124});
+    setUpGradient(VrGradient5, Panel6, {1, 1, 179, 124}, InsetGradient);
     using assets::Arrow;
     setUpGlyphButton(B2_left, Panel6, {11, 59, 40, 40}, assets::arrowGlyph(Arrow::Left), false);
-    setUpGlyphButton(B2_right, Panel6, {107, 59, 40, 40}, assets::arrowGlyph(Arrow::Right),
-                     false);
+    setUpGlyphButton(B2_right, Panel6, {107, 59, 40, 40}, assets::arrowGlyph(Arrow::Right), false);
     setUpGlyphButton(B3_up, Panel6, {59, 11, 40, 40}, assets::arrowGlyph(Arrow::Up), false);
     setUpGlyphButton(B3_down, Panel6, {59, 59, 40, 40}, assets::arrowGlyph(Arrow::Down), false);
     setUpGlyphButton(B1_left, Panel6, {11, 11, 40, 40}, assets::arrowGlyph(Arrow::Left), false);
-    setUpGlyphButton(B1_right, Panel6, {107, 11, 40, 40}, assets::arrowGlyph(Arrow::Right),
-                     false);
+    setUpGlyphButton(B1_right, Panel6, {107, 11, 40, 40}, assets::arrowGlyph(Arrow::Right), false);
 }
 
 void TForm1::connectHandlers() {
@@ -279,9 +269,13 @@ void TForm1::placeTape(model::TapeId tape, model::Place place) {
     button.setBounds({at.x, at.y, button.width(), button.height()});
 }
 
-void TForm1::setTargetStripTapes(int n) { Image5.setWidth(targetStripWidth(n)); }
+void TForm1::setTargetStripTapes(int n) {
+    Image5.setWidth(targetStripWidth(n));
+}
 
-void TForm1::fillBoardWithBackground() { Image1.setAlign(Align::Client); }
+void TForm1::fillBoardWithBackground() {
+    Image1.setAlign(Align::Client);
+}
 
 void TForm1::loadBackground(const std::string& fileName) {
     Image1.setPicture(std::make_shared<JpegGraphic>(loadPicture(fileName)));
@@ -311,10 +305,16 @@ void TForm1::setHorizontalArrowsEnabled(bool enabled) {
     }
 }
 
-bool TForm1::soundEffectsOn() const { return xSound.checked(); }
+bool TForm1::soundEffectsOn() const {
+    return xSound.checked();
+}
 
-void TForm1::playSound(const std::string& fullPath) { services_.sound.play(fullPath); }
+void TForm1::playSound(const std::string& fullPath) {
+    services_.sound.play(fullPath);
+}
 
-void TForm1::showNotice(const std::string& text) { services_.showNotice(text); }
+void TForm1::showNotice(const std::string& text) {
+    services_.showNotice(text);
+}
 
 }  // namespace pellora::ui

@@ -48,7 +48,7 @@ struct FormServices {
 // The game's one window: title strip, board and status strip with their 54 controls, and the
 // handlers that connect them to the game.
 class TForm1 : public Form, private game::GameScreen {
-public:
+  public:
     static constexpr Size LaidOutClientSize{802, 535};
     static constexpr Size OuterSize{810, 562};
     static constexpr const char* Caption = " Pellora";
@@ -122,7 +122,7 @@ public:
     // The button that draws tape k, 1 … 14.
     TSpeedButton& tapeButton(model::TapeId tape) const { return *TapeButtons[tape]; }
 
-private:
+  private:
     void layOutTitleStrip();
     void layOutStatusStrip();
     void layOutBoard();
