@@ -1,7 +1,9 @@
-// Costs of painting the game-sized window with the toolkit: a whole frame, the small repaint
-// of one glyph button, a line of text, and a click through the dispatch.
+// Costs of painting the game-sized window with the toolkit: a whole frame (beside a plain copy
+// of as many pixels), the small repaint of one glyph button, a line of text, and a click through
+// the dispatch.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -83,6 +85,18 @@ void BM_PaintWholeWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintWholeWindow)->Unit(benchmark::kMicrosecond);
+
+// The floor of a whole-window paint: a plain copy of as many pixels.
+void BM_CopyWindowPixels(benchmark::State& state) {
+    const Bitmap from(802, 535, colors::Blue);
+    Bitmap to(802, 535);
+    for (auto _ : state) {
+        std::copy_n(from.data(), 802 * 535, to.data());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CopyWindowPixels)->Unit(benchmark::kMicrosecond);
 
 void BM_RepaintOneArrowNow(benchmark::State& state) {
     GameSizedWindow w;
