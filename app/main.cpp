@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "app/ApplicationTitle.h"
+#include "app/LateWakeupErrors.h"
 #include "app/ScreenDensity.h"
 #include "assets/Glyphs.h"
 #include "game/ErrorText.h"
@@ -66,6 +67,7 @@ void reportStartupError(const std::exception& error, const std::string& programF
 }  // namespace
 
 int main() {
+    app::ignoreLateWakeupErrors();
     game::SystemGamePlatform platform;
     try {
         runGame(platform, platform);
