@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
         const ui::FontSpec font = ui::messageFont();
         const auto face = fonts.font(font);
         ui::MessageBoxLayout layout = errorBox
-                                          ? ui::iconBoxLayout(*face, text, screen->width(), "OK")
-                                          : ui::noticeBoxLayout(*face, text, screen->width(), "OK");
+                                          ? ui::iconBoxLayout(*face, text, screen->size(), "OK")
+                                          : ui::noticeBoxLayout(*face, text, screen->size(), "OK");
         if (layout.client.width != size.width || layout.client.height != size.height) {
             std::fprintf(stderr, "box_shows: the box is %dx%d, \"%s\" needs %dx%d\n", size.width,
                          size.height, text.c_str(), layout.client.width, layout.client.height);
