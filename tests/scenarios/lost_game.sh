@@ -13,11 +13,11 @@ wait_for_deal 5
 full=$(clicks_left_display)
 
 click_arrow B1_left
-wait_until [ "$(clicks_left_display)" != "$full" ] || fail "a click did not count"
+wait_until clicks_left_changed_from "$full" || fail "a click did not count"
 xdotool click --repeat 49 --delay 10 1
 answer_box notice "SORRY, YOU LOST"
 
-wait_until [ "$(clicks_left_display)" == "$full" ] || fail "the new game does not have 50 clicks"
+wait_until clicks_left_shows "$full" || fail "the new game does not have 50 clicks"
 wait_for_deal 5
 near 246 361 255 107 27 && fail "the game after the loss is not level 1"
 progress_file_is 1 4321 || fail "the loss changed the progress file: $(od -c pellora.hs)"

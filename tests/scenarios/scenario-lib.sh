@@ -45,6 +45,8 @@ window_rect_pixels() {
 
 # The clicks-left display: vcLeft at 8, 101 on the clicks panel, which lies at 712, 0 on the board.
 clicks_left_display() { window_rect_pixels 720 162 76 26 | md5sum; }
+clicks_left_shows() { [ "$(clicks_left_display)" == "$1" ]; }
+clicks_left_changed_from() { ! clicks_left_shows "$1"; }
 
 # The message boxes are windows of their own, captioned with the application title (the
 # program file's name, "pellora"; the main window's caption is " Pellora").
