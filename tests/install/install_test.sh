@@ -66,6 +66,8 @@ cd "$(entry_value Path "$entry")" || fail "cannot enter Path"
 start_game "$(exec_program "$entry")"
 wait_until [ -f "$game/pellora.hs" ] || fail "no progress file in the installed folder"
 cmp -s "$game/pellora.hs" <(printf '1\r\n100\r\n') || fail "progress file: $(od -c "$game/pellora.hs")"
+xdotool search --class "^$(entry_value StartupWMClass "$entry")\$" | grep -qx "$window" ||
+  fail "the window's class is not the entry's StartupWMClass"
 # Disc 5 of the level-1 target strip (window row 361, centred at 4 + 44 * 4 + 22).
 wait_until near 202 361 254 24 24 || fail "the first game was not dealt"
 close_game 0
