@@ -27,6 +27,13 @@ class CountingSound final : public SoundPlayer {
     int played = 0;
 };
 
+// Sanitizers make every event many times dearer: their run soaks a shorter stream.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Events = 6'000;
+#else
+constexpr int Events = 20'000;
+#endif
+
 // The main window as the program builds it, on a seeded random source, with its program
 // folder (progress file) and current directory (backgrounds) in a temporary folder.
 class FormSoak : public ::testing::Test {
@@ -129,14 +136,13 @@ class FormSoak : public ::testing::Test {
     int events_ = 0;
 };
 
-TEST_F(FormSoak, TwentyThousandRandomEventsKeepTheWindowTrueToTheGame) {
+TEST_F(FormSoak, ALongRandomEventStreamKeepsTheWindowTrueToTheGame) {
     std::vector<const Control*> arrows{&form().B1_left,  &form().B1_right, &form().B2_left,
                                        &form().B2_right, &form().B3_up,    &form().B3_down};
     RandomPlayer player(form(), allControlsBelow(form()), arrows, 7);
     feed(events::FocusIn{});  // the start-up
 
-    constexpr int Events = 20'000;
-    constexpr int WinEvery = 2'500;
+    constexpr int WinEvery = Events / 8;
     int nextWin = WinEvery;
     while (events_ < Events && !HasFatalFailure()) {
         if (events_ >= nextWin) {
@@ -155,7 +161,7 @@ TEST_F(FormSoak, TwentyThousandRandomEventsKeepTheWindowTrueToTheGame) {
         return std::count(notices_.begin(), notices_.end(), text);
     };
     EXPECT_GE(count("CONGRATULATIONS!!!"), Events / WinEvery - 1);
-    EXPECT_GT(count("SORRY, YOU LOST"), 10);
+    EXPECT_GT(count("SORRY, YOU LOST"), Events / 1000);
     EXPECT_GT(progress_.unlockedLevels(), 1);
     EXPECT_GT(progress_.highestScore(), 100);
     EXPECT_GT(sound_.played, 100);

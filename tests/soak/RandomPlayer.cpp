@@ -59,7 +59,7 @@ std::vector<WindowEvent> RandomPlayer::nextAction() {
     const int roll = below(100);
     if (roll < 35) {  // a run of arrow clicks, long enough now and then to lose a game
         std::vector<WindowEvent> run;
-        for (int k = below(2) == 0 ? 1 + below(80) : 1; k > 0; --k) {
+        for (int k = below(4) == 0 ? 1 + below(70) : 1 + below(3); k > 0; --k) {
             const Point at = pointIn(
                 *arrows_[static_cast<std::size_t>(below(static_cast<int>(arrows_.size())))]);
             run.insert(run.end(), {MouseDown{at}, MouseUp{at}});
