@@ -50,7 +50,8 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
     ui::scaleForDensity(form, fonts, app::screenDensity());
 
     ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());
-    window.setIcon(assets::windowIcon());
+    // Drawing the icon takes a while, and nothing in the first frame needs it.
+    loop.runWhenIdle([&window] { window.setIcon(assets::windowIcon()); });
     window.setFirstPosition(ui::desktopCentredPosition(ui::desktopBounds(), ui::TForm1::OuterSize));
     loop.run(window);
 }

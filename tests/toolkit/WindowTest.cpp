@@ -166,6 +166,28 @@ TEST_F(EventLoopTest, ClosingTheMainWindowDuringANoticeLetsTheHandlerFinishThenE
     EXPECT_TRUE(loop.terminating());
 }
 
+TEST_F(EventLoopTest, IdleWorkRunsOnceTheFirstFrameIsShown) {
+    EventLoop loop(app);
+    Window window(loop, form, " Pellora", {200, 100});
+    int runs = 0;
+    Color shown = colors::Black;
+    loop.runWhenIdle([&] {
+        ++runs;
+        const SDL_Surface* surface = SDL_GetWindowSurface(window.handle());
+        ASSERT_NE(surface, nullptr);
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + 50 * surface->pitch;
+        Uint8 r, g, b;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[150], surface->format, &r, &g, &b);
+        shown = rgb(r, g, b);
+        pushClick(window.id(), 20, 20);
+        pushQuit();
+    });
+    loop.run(window);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(shown, colors::BtnFace) << "the first frame was not shown before the idle work";
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventLoopTest, PostedEventsRunTheirHandlerAlsoWhileANoticeIsOpen) {
     EventLoop loop(app);
     SystemFontProvider fonts;

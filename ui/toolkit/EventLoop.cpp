@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/Window.h"
@@ -62,6 +63,10 @@ EventLoop::EventLoop(Application& application) : application_(&application) {
 
 EventLoop::~EventLoop() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void EventLoop::runWhenIdle(std::function<void()> work) {
+    idleWork_.push_back(std::move(work));
 }
 
 void EventLoop::onEvent(std::uint32_t type, std::function<void()> handler) {
@@ -140,6 +145,11 @@ void EventLoop::waitAndHandle(Window* modal, const std::function<bool()>& done) 
     if (terminating_ || done())
         return;
     paintAll();
+    if (!idleWork_.empty()) {
+        for (const auto& work : std::exchange(idleWork_, {}))
+            runGuarded(work);
+        paintAll();
+    }
     if (SDL_WaitEvent(&event) == 0) {
         throw std::runtime_error(std::string("Waiting for events failed: ") + SDL_GetError());
     }

@@ -41,6 +41,9 @@ class EventLoop {
     // Runs `handler`, reporting any error it raises (after dropping every pointer capture).
     void runGuarded(const std::function<void()>& handler);
 
+    // Runs `work` once the loop has painted and shown everything pending, before it waits for
+    // the next event: for what the program needs soon but not for its first frame.
+    void runWhenIdle(std::function<void()> work);
     // Runs `handler` on the loop's thread for every event of `type`: a type from
     // SDL_RegisterEvents that another thread posts, such as the end of a sound cue. Modal loops
     // run it too.
@@ -59,6 +62,7 @@ class EventLoop {
     Application* application_;
     std::vector<Window*> windows_;
     std::vector<std::pair<std::uint32_t, std::function<void()>>> eventHandlers_;
+    std::vector<std::function<void()>> idleWork_;
     Window* main_ = nullptr;
     bool terminating_ = false;
 };

@@ -165,10 +165,13 @@ void Window::takeFocus() {
 
 void Window::paintPending() {
     form_->paintPending();
+    if (exposed_)
+        presentAll();
 }
 
 void Window::present(const std::vector<Rect>& rects) {
-    if (!shown_)
+    // An exposed window is shown whole after the next paint; parts of it would be shown twice.
+    if (!shown_ || exposed_)
         return;
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr)
@@ -194,6 +197,7 @@ void Window::present(const std::vector<Rect>& rects) {
 }
 
 void Window::presentAll() {
+    exposed_ = false;
     present({form_->canvas().rect()});
 }
 
@@ -256,7 +260,9 @@ void Window::handleWindowEvent(const SDL_Event& event, bool input) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
-            presentAll();
+            // Not shown at once: the window is often still to be painted (when it first shows,
+            // or behind a box), and the event loop paints before it waits again.
+            exposed_ = true;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             form_->dispatch(events::Resize{{event.window.data1, event.window.data2}});

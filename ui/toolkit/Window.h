@@ -62,7 +62,7 @@ class Window final : private Presenter {
     // Handles one SDL event addressed to this window. With `input` false only what keeps the
     // picture right is handled: exposure, size changes and loss of focus.
     void handle(const SDL_Event& event, bool input);
-    // Paints what the form has pending and shows it.
+    // Paints what the form has pending and shows it, the whole window if it was exposed.
     void paintPending();
     // Runs when the window's close button (or Alt+F4) asks it to close.
     std::function<void()> onCloseRequest;
@@ -78,6 +78,8 @@ class Window final : private Presenter {
     std::uint32_t id_ = 0;
     bool shown_ = false;
     bool placed_ = false;
+    // Exposed since the last paint: the whole canvas is shown once it is painted.
+    bool exposed_ = false;
     std::optional<Point> firstPosition_;
 };
 
