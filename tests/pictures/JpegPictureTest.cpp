@@ -105,7 +105,8 @@ TEST(JpegPicture, TooLargeADeclaredSizeIsRefusedAtLoad) {
         bool accepted;
     };
     for (const Case c : {Case{16384, 16, true}, Case{16, 16384, true}, Case{16385, 16, false},
-                         Case{16, 16385, false}, Case{65000, 65000, false}}) {
+                         Case{16, 16385, false}, Case{65000, 65000, false}, Case{8192, 4096, true},
+                         Case{4096, 8193, false}, Case{16000, 16000, false}}) {
         const std::vector<std::uint8_t> declared =
             testing::withDeclaredSize(jpeg, c.width, c.height);
         EXPECT_EQ(pictureErrorOf([&] { JpegPicture{declared}; }), c.accepted ? "" : tooBig)

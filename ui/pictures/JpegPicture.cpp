@@ -17,7 +17,8 @@ JpegPicture::JpegPicture(std::vector<std::uint8_t> stream) : stream_(std::move(s
         return;
     if (const JpegResult code = readJpegHeader(stream_, header_); code != 0)
         throw jpegError(code);
-    if (header_.width > MaxSide || header_.height > MaxSide)
+    if (header_.width > MaxSide || header_.height > MaxSide ||
+        std::int64_t{header_.width} * header_.height > MaxPixels)
         throw jpegError(JERR_IMAGE_TOO_BIG);
 }
 

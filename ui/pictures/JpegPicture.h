@@ -18,6 +18,10 @@ class JpegPicture {
     // The largest width or height accepted; a larger header fails like any header the
     // decoder rejects.
     static constexpr int MaxSide = 16384;
+    // The largest area accepted. A file of a few hundred bytes can declare any size, and its
+    // bitmap takes four bytes a pixel and a decode of every row: this bounds what one file may
+    // claim to 128 MiB (a 6000 x 4000 photograph fits).
+    static constexpr std::int64_t MaxPixels = std::int64_t{8192} * 4096;
 
     // Takes the whole stream. A non-empty stream has its header read now, and a header the
     // decoder rejects throws PictureError "JPEG error #<n>". An empty stream is accepted: it
