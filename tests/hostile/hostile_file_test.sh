@@ -12,11 +12,13 @@ CASE=$1 GAME_DIR=$(cd "$2" && pwd) CLOSE_WINDOW=$3 XWD_PIXEL=$4 XWD_TO_PNG=$5 SH
 
 first_run_file=$'1\r\n100\r\n'
 
-# bg1.jpg patched to declare a picture of 20000 x 20000 (its frame header is at byte 158).
-declare_huge_picture() {
+# bg1.jpg patched to declare a picture of $1 x $1 (its frame header is at byte 158).
+declare_square_picture() {
   LC_ALL=C grep -obUaP '\xff\xc0\x00\x11\x08' bg1.jpg | head -n 1 | grep -q '^158:' ||
     fail "bg1.jpg has its frame header elsewhere"
-  printf '\x4e\x20\x4e\x20' | dd of=bg1.jpg bs=1 seek=163 conv=notrunc status=none
+  local side
+  printf -v side '\\x%02x\\x%02x' $(( $1 >> 8 )) $(( $1 & 255 ))
+  printf "$side$side" | dd of=bg1.jpg bs=1 seek=163 conv=notrunc status=none
 }
 
 # Laid out before the first deal, tape 14 hangs at the right end of the lower rod; a deal of
@@ -102,7 +104,12 @@ case "$CASE" in
     echo "This is no picture." >bg1.jpg
     start_game; background_refused; expected_file=none ;;
   bg-huge-header)
-    declare_huge_picture
+    # Wider and higher than any picture the game accepts.
+    declare_square_picture 20000
+    start_game; background_refused; expected_file=none ;;
+  bg-huge-area)
+    # Each side within bounds, but a gigabyte of pixels from a file of 40 KiB.
+    declare_square_picture 16000
     start_game; background_refused; expected_file=none ;;
   bg-70-mib)
     head -c $(( 70 << 20 )) /dev/zero >>bg1.jpg
