@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "tests/toolkit/TestControls.h"
@@ -128,6 +129,53 @@ TEST(FormPaintTest, RepaintNowRaisesItsPaintErrorInTheCaller) {
     place(broken, s.panel, {0, 0, 10, 10});
     broken.setPicture(std::make_shared<FailingOnce>());
     EXPECT_THROW(broken.repaintNow(), std::runtime_error);
+}
+
+TEST(FormPaintTest, WhatAnOpaqueChildCoversIsNotPaintedUnderIt) {
+    Application app{"t"};
+    Form form{"f", app};
+    Swatch back{"back", colors::Red};
+    Panel cover{"cover"};
+    place(back, form, {10, 10, 40, 40});
+    place(cover, back, {0, 0, 40, 40});
+    form.resize({60, 60});
+    form.paintPending();
+    const int paints = back.paints;
+    form.invalidateAll();
+    form.paintPending();
+    EXPECT_EQ(back.paints, paints) << "painted though wholly covered";
+
+    cover.setBounds({0, 0, 40, 20});  // the lower half of `back` shows again
+    form.paintPending();
+    EXPECT_EQ(form.canvas().at(10 + 5, 10 + 10), colors::BtnFace);
+    EXPECT_EQ(form.canvas().at(10 + 5, 10 + 30), colors::Red);
+    EXPECT_EQ(form.canvas().at(5, 5), colors::BtnFace);  // the form around `back`
+    cover.setVisible(false);
+    form.paintPending();
+    EXPECT_EQ(form.canvas().at(10 + 5, 10 + 10), colors::Red);
+}
+
+TEST(FormPaintTest, AnImageCoversWhatIsUnderItOnceItsPictureIsAtHandAndLargeEnough) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Graphic> picture;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"larger picture", std::make_shared<BitmapGraphic>(Bitmap(30, 25)), true},
+        {"same size", std::make_shared<BitmapGraphic>(Bitmap(20, 10)), true},
+        {"too narrow", std::make_shared<BitmapGraphic>(Bitmap(19, 10)), false},
+        {"too short", std::make_shared<BitmapGraphic>(Bitmap(20, 9)), false},
+        {"not decoded yet", std::make_shared<FailingOnce>(), false},
+        {"no picture", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image image{"image"};
+        image.setBounds({0, 0, 20, 10});
+        image.setPicture(c.picture);
+        EXPECT_EQ(image.opaque(), c.opaque);
+    }
 }
 
 }  // namespace

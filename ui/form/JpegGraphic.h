@@ -12,6 +12,9 @@ class JpegGraphic final : public Graphic {
   public:
     explicit JpegGraphic(JpegPicture picture) : picture_(std::move(picture)) {}
     const Bitmap& pixels() override { return picture_.pixels(); }
+    const Bitmap* pixelsAtHand() const override {
+        return picture_.isDecoded() ? &picture_.pixels() : nullptr;
+    }
     const JpegPicture& picture() const { return picture_; }
 
   private:

@@ -106,6 +106,9 @@ class Control {
 
     // Paints the control itself (not its children) in its own coordinates.
     virtual void paint(Painter& painter);
+    // Whether paint() sets every pixel of the control's rectangle without reading what is
+    // there, so that what lies under it need not be painted first.
+    virtual bool opaque() const { return false; }
 
     virtual void mouseDown(const MouseEvent&) {}
     virtual void mouseUp(const MouseEvent&) {}

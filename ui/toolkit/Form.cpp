@@ -19,6 +19,28 @@ bool isWithin(const Control* control, const Control& ancestor) {
     return false;
 }
 
+// The parts of `rects` outside `hole`: a rectangle that the hole overlaps breaks into the bands
+// above and below it and the pieces beside it.
+std::vector<Rect> withoutRect(const std::vector<Rect>& rects, const Rect& hole) {
+    std::vector<Rect> outside;
+    for (const Rect& r : rects) {
+        const Rect cut = r.intersected(hole);
+        if (cut.empty()) {
+            outside.push_back(r);
+            continue;
+        }
+        const Rect pieces[] = {{r.left, r.top, r.width, cut.top - r.top},
+                               {r.left, cut.bottom(), r.width, r.bottom() - cut.bottom()},
+                               {r.left, cut.top, cut.left - r.left, cut.height},
+                               {cut.right(), cut.top, r.right() - cut.right(), cut.height}};
+        for (const Rect& piece : pieces) {
+            if (!piece.empty())
+                outside.push_back(piece);
+        }
+    }
+    return outside;
+}
+
 // The topmost visible, enabled control at `local` (in `parent`'s coordinates) below `parent`.
 Control* hitTest(const Control& parent, Point local) {
     const std::vector<Control*> order = parent.childrenInStackingOrder();
@@ -173,8 +195,8 @@ void Form::paint(Painter& painter) {
 void Form::paintRect(const Rect& windowRect) {
     Painter whole(canvas_);
     Painter painter = whole.clipped(windowRect);
-    paintControl(*this, painter);
     const Point scroll = scrollOffset();
+    paintUncovered(*this, painter, scroll);
     Painter content = painter.clipped({0, 0, width(), height()})
                           .child({scroll.x, scroll.y, width() - scroll.x, height() - scroll.y});
     paintChildren(*this, content);
@@ -191,8 +213,26 @@ void Form::paintChildren(const Control& parent, Painter& painter) {
         Painter inside = painter.child(c->bounds());
         if (inside.clip().empty())
             continue;
-        paintControl(*c, inside);
+        paintUncovered(*c, inside, {0, 0});
         paintChildren(*c, inside);
+    }
+}
+
+void Form::paintUncovered(Control& control, Painter& painter, Point childOrigin) {
+    // Children show only within their parent's rectangle.
+    const Rect childArea{0, 0, control.width(), control.height()};
+    std::vector<Rect> showing{painter.clip()};
+    for (const Control* c : control.children()) {
+        if (!c->visible() || !c->opaque())
+            continue;
+        showing = withoutRect(
+            showing, c->bounds().translated(childOrigin.x, childOrigin.y).intersected(childArea));
+        if (showing.empty())
+            return;
+    }
+    for (const Rect& part : showing) {
+        Painter partPainter = painter.clipped(part);
+        paintControl(control, partPainter);
     }
 }
 

@@ -107,6 +107,9 @@ class Form : public Control, private RepaintTarget {
     void repaintNow(const Rect& windowRect) override;
     void paintRect(const Rect& windowRect);
     void paintChildren(const Control& parent, Painter& painter);
+    // Paints `control` where its opaque children leave it showing; they paint the rest over.
+    // `childOrigin` is where the children's coordinates start in the painter's.
+    void paintUncovered(Control& control, Painter& painter, Point childOrigin);
     void paintControl(Control& control, Painter& painter);
 
     void mouseDownAt(const events::MouseDown& e);

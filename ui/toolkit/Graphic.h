@@ -12,6 +12,8 @@ class Graphic {
   public:
     virtual ~Graphic() = default;
     virtual const Bitmap& pixels() = 0;
+    // The pixels if they are there already, without decoding; nullptr when they are not.
+    virtual const Bitmap* pixelsAtHand() const { return nullptr; }
 };
 
 // A picture whose pixels are there from the start.
@@ -19,6 +21,7 @@ class BitmapGraphic final : public Graphic {
   public:
     explicit BitmapGraphic(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
     const Bitmap& pixels() override { return bitmap_; }
+    const Bitmap* pixelsAtHand() const override { return &bitmap_; }
 
   private:
     Bitmap bitmap_;

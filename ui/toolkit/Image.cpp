@@ -13,6 +13,11 @@ void Image::setPicture(std::shared_ptr<Graphic> picture) {
     invalidate();
 }
 
+bool Image::opaque() const {
+    const Bitmap* pixels = picture_ ? picture_->pixelsAtHand() : nullptr;
+    return pixels != nullptr && pixels->width() >= width() && pixels->height() >= height();
+}
+
 void Image::paint(Painter& painter) {
     if (picture_)
         painter.drawBitmap(picture_->pixels(), {0, 0});

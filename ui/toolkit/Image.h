@@ -18,6 +18,9 @@ class Image : public Control {
     void setPicture(std::shared_ptr<Graphic> picture);
 
     void paint(Painter& painter) override;
+    // Once its picture is at hand and covers the whole control; before the first drawing of a
+    // picture that is still to be decoded, its size is not yet certain.
+    bool opaque() const override;
 
   private:
     std::shared_ptr<Graphic> picture_;

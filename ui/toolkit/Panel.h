@@ -16,6 +16,7 @@ class Panel : public Control {
     explicit Panel(std::string name);
 
     bool hasOwnWindow() const override { return true; }
+    bool opaque() const override { return true; }
 
     Bevel bevelOuter() const { return bevelOuter_; }
     void setBevelOuter(Bevel bevel);

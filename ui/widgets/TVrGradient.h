@@ -55,6 +55,7 @@ class TVrGradient : public Control {
     const GradientLook& look() const { return look_; }
 
     void paint(Painter& painter) override;
+    bool opaque() const override { return true; }
 
   private:
     GradientLook look_;
