@@ -65,7 +65,7 @@ void SDLCALL AudioDevice::fill(void* userdata, Uint8* stream, int length) {
     }
 }
 
-void AudioDevice::replaceQueued(std::span<const std::uint8_t> bytes) {
+void AudioDevice::play(std::span<const std::uint8_t> bytes) {
     // The copy is made outside the lock, so the audio thread never waits for it; the old cue is
     // freed outside it too.
     std::vector<std::uint8_t> next(bytes.begin(), bytes.end());
@@ -77,7 +77,7 @@ void AudioDevice::replaceQueued(std::span<const std::uint8_t> bytes) {
     SDL_UnlockAudioDevice(id_);
 }
 
-std::size_t AudioDevice::queuedBytes() const {
+std::size_t AudioDevice::bytesLeft() const {
     SDL_LockAudioDevice(id_);
     const std::size_t left = feed_->cue.size() - feed_->played;
     SDL_UnlockAudioDevice(id_);

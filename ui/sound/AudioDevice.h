@@ -55,9 +55,9 @@ class AudioDevice {
 
     const SDL_AudioSpec& spec() const { return spec_; }
     // Stops whatever is still sounding and plays `bytes` (in the device's format).
-    void replaceQueued(std::span<const std::uint8_t> bytes);
+    void play(std::span<const std::uint8_t> bytes);
     // Bytes of the current cue not yet handed to the device.
-    std::size_t queuedBytes() const;
+    std::size_t bytesLeft() const;
     // Whether the current cue has played out and its end been announced: closing the device
     // now cuts nothing off.
     bool finished() const;

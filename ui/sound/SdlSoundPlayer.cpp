@@ -26,7 +26,7 @@ SdlSoundPlayer::SdlSoundPlayer(AudioRequest request)
 void SdlSoundPlayer::play(const std::string& fullPath) noexcept {
     try {
         if (ensureDevice()) {
-            device_->replaceQueued(deviceBytesFor(fullPath));
+            device_->play(deviceBytesFor(fullPath));
         }
     } catch (...) {
         // Out of memory while preparing a cue: that cue is skipped, the game goes on.
@@ -40,7 +40,7 @@ void SdlSoundPlayer::releaseIdleDevice() {
 }
 
 std::size_t SdlSoundPlayer::pendingBytes() const {
-    return device_ ? device_->queuedBytes() : 0;
+    return device_ ? device_->bytesLeft() : 0;
 }
 
 bool SdlSoundPlayer::ensureDevice() {
