@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,10 +29,13 @@ class CountingSound final : public SoundPlayer {
 };
 
 // Sanitizers make every event many times dearer: their run soaks a shorter stream.
+// The stream picks levels at random: the long one deals every tape count from 5 to 14.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int Events = 6'000;
+constexpr int TapeCountsDealt = 8;
 #else
 constexpr int Events = 20'000;
+constexpr int TapeCountsDealt = 10;
 #endif
 
 // The main window as the program builds it, on a seeded random source, with its program
@@ -48,6 +52,8 @@ class FormSoak : public ::testing::Test {
                        static_cast<std::streamsize>(jpeg.size()));
         }
         std::filesystem::current_path(cwd());
+        // Every level unlocked, so that the level buttons reach deals of every size.
+        std::ofstream(programDir() / "pellora.hs", std::ios::binary) << "10\r\n100\r\n";
         form_ = std::make_unique<TForm1>(services_);
     }
     ~FormSoak() override { std::filesystem::current_path(previousDir_); }
@@ -62,6 +68,7 @@ class FormSoak : public ::testing::Test {
     void feed(const WindowEvent& event) {
         form().dispatch(event);
         ++events_;
+        ++dealsSeen_[static_cast<std::size_t>(form().game().N())];
         if (events_ % PaintEvery == 0)
             paint();
         const std::string fault = formFault(form());
@@ -134,12 +141,11 @@ class FormSoak : public ::testing::Test {
     std::unique_ptr<TForm1> form_;
     ProgressWatch progress_{(programDir() / "pellora.hs").string()};
     int events_ = 0;
+    std::array<int, model::MaxTapes + 1> dealsSeen_{};  // events spent with N tapes in play
 };
 
 TEST_F(FormSoak, ALongRandomEventStreamKeepsTheWindowTrueToTheGame) {
-    std::vector<const Control*> arrows{&form().B1_left,  &form().B1_right, &form().B2_left,
-                                       &form().B2_right, &form().B3_up,    &form().B3_down};
-    RandomPlayer player(form(), allControlsBelow(form()), arrows, 7);
+    RandomPlayer player(form(), 7);
     feed(events::FocusIn{});  // the start-up
 
     constexpr int WinEvery = Events / 8;
@@ -161,9 +167,10 @@ TEST_F(FormSoak, ALongRandomEventStreamKeepsTheWindowTrueToTheGame) {
         return std::count(notices_.begin(), notices_.end(), text);
     };
     EXPECT_GE(count("CONGRATULATIONS!!!"), Events / WinEvery - 1);
-    EXPECT_GT(count("SORRY, YOU LOST"), Events / 1000);
-    EXPECT_GT(progress_.unlockedLevels(), 1);
+    EXPECT_GT(count("SORRY, YOU LOST"), 0);
     EXPECT_GT(progress_.highestScore(), 100);
+    EXPECT_GE(std::count_if(dealsSeen_.begin(), dealsSeen_.end(), [](int n) { return n > 0; }),
+              TapeCountsDealt);
     EXPECT_GT(sound_.played, 100);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/soak/RandomPlayer.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace pellora::ui::testing {
@@ -13,9 +14,12 @@ constexpr Size InterestingSizes[] = {{802, 535}, {902, 600}, {700, 535}, {802, 4
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(const Control& window, std::vector<const Control*> controls,
-                           std::vector<const Control*> arrows, std::uint64_t seed)
-    : window_(&window), controls_(std::move(controls)), arrows_(std::move(arrows)), random_(seed) {}
+RandomPlayer::RandomPlayer(const TForm1& form, std::uint64_t seed)
+    : form_(&form),
+      controls_(allControlsBelow(form)),
+      arrows_{&form.B1_left,  &form.B1_right, &form.B2_left,
+              &form.B2_right, &form.B3_up,    &form.B3_down},
+      random_(seed) {}
 
 Point RandomPlayer::pointIn(const Control& control) {
     const Rect r = control.windowRect();
@@ -25,7 +29,7 @@ Point RandomPlayer::pointIn(const Control& control) {
 // Mostly inside the window, now and then a little outside it (a captured pointer is still
 // reported there).
 Point RandomPlayer::anywhere() {
-    const Rect r = window_->windowRect();
+    const Rect r = form_->windowRect();
     return {below(r.width + 40) - 20, below(r.height + 40) - 20};
 }
 
@@ -54,18 +58,40 @@ WindowEvent RandomPlayer::resize() {
     return events::Resize{InterestingSizes[below(std::size(InterestingSizes))]};
 }
 
+std::vector<WindowEvent> RandomPlayer::click(const Control& control) {
+    const Point at = pointIn(control);
+    return {events::MouseDown{at}, events::MouseUp{at}};
+}
+
+// The player reads the level display, steps to a level of their choice (now and then a few
+// steps past the end of the range) and starts a game there.
+std::vector<WindowEvent> RandomPlayer::pickALevel() {
+    const int steps = 1 + below(10) - form_->vLevel.value();
+    const Control& step = steps < 0 ? form_->SpeedButton1 : form_->SpeedButton2;
+    std::vector<WindowEvent> run;
+    for (int k = std::abs(steps) + (below(4) == 0 ? below(4) : 0); k > 0; --k) {
+        for (const WindowEvent& event : click(step))
+            run.push_back(event);
+    }
+    for (const WindowEvent& event : click(form_->B_start))
+        run.push_back(event);
+    return run;
+}
+
 std::vector<WindowEvent> RandomPlayer::nextAction() {
     using namespace events;
     const int roll = below(100);
-    if (roll < 35) {  // a run of arrow clicks, long enough now and then to lose a game
+    if (roll < 32) {  // a run of arrow clicks, long enough now and then to lose a game
         std::vector<WindowEvent> run;
         for (int k = below(4) == 0 ? 1 + below(70) : 1 + below(3); k > 0; --k) {
-            const Point at = pointIn(
-                *arrows_[static_cast<std::size_t>(below(static_cast<int>(arrows_.size())))]);
-            run.insert(run.end(), {MouseDown{at}, MouseUp{at}});
+            const auto arrow = static_cast<std::size_t>(below(static_cast<int>(arrows_.size())));
+            for (const WindowEvent& event : click(*arrows_[arrow]))
+                run.push_back(event);
         }
         return run;
     }
+    if (roll < 35)
+        return pickALevel();
     if (roll < 55) {  // any control, or anywhere
         const Point at = below(4) == 0 ? anywhere() : pointIn(anyControl());
         return {MouseMove{at}, MouseDown{at}, MouseUp{at}};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/SeededRandom.h"
+#include "ui/form/Pellora1.h"
 #include "ui/toolkit/Control.h"
 #include "ui/toolkit/WindowEvent.h"
 
@@ -17,10 +18,9 @@ namespace pellora::ui::testing {
 // action is a short run of window events.
 class RandomPlayer {
   public:
-    // `controls` are the places worth aiming at; `arrows` get extra clicks so that games move
-    // on, are lost and dealt again.
-    RandomPlayer(const Control& window, std::vector<const Control*> controls,
-                 std::vector<const Control*> arrows, std::uint64_t seed);
+    // Aims at every control of the main window; the arrows get extra clicks so that games move
+    // on, are lost and dealt again, and now and then a level is picked and dealt.
+    RandomPlayer(const TForm1& form, std::uint64_t seed);
 
     std::vector<WindowEvent> nextAction();
 
@@ -32,7 +32,10 @@ class RandomPlayer {
     std::vector<WindowEvent> keyStroke();
     WindowEvent resize();
 
-    const Control* window_;
+    std::vector<WindowEvent> click(const Control& control);
+    std::vector<WindowEvent> pickALevel();
+
+    const TForm1* form_;
     std::vector<const Control*> controls_;
     std::vector<const Control*> arrows_;
     model::SeededRandom random_;
