@@ -1,5 +1,6 @@
 #include "assets/WindowIcon.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -30,17 +31,22 @@ constexpr std::array<Roll, 5> Heap{{
 }};
 
 // One roll seen mostly face on: the tread shows as a darker crescent to the lower right, the
-// face is lit from the upper left, and the core ring and its hole sit in the middle.
-void drawRoll(ShadeImage& image, const Roll& roll) {
+// face is lit from the upper left, and the core ring and its hole sit in the middle. `image`
+// holds the fine rows from `firstRow` on.
+void drawRoll(ShadeImage& image, int firstRow, const Roll& roll) {
     const double treadShift = 1.4;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const double px = (x + 0.5) / Fine;
-            const double py = (y + 0.5) / Fine;
+            const double py = (firstRow + y + 0.5) / Fine;
             const double fx = px - roll.x;
             const double fy = py - roll.y;
-            const double r = std::hypot(fx, fy);
-            const double tr = std::hypot(fx - treadShift, fy - treadShift);
+            // Distances this small cannot overflow, so the plain formula does (std::hypot,
+            // which guards against that, is several times slower).
+            const double r = std::sqrt(fx * fx + fy * fy);
+            const double tx = fx - treadShift;
+            const double ty = fy - treadShift;
+            const double tr = std::sqrt(tx * tx + ty * ty);
             Shade& out = image.at(x, y);
             if (r > roll.radius) {
                 if (tr <= roll.radius)
@@ -64,10 +70,17 @@ void drawRoll(ShadeImage& image, const Roll& roll) {
 }  // namespace
 
 ui::Bitmap buildWindowIcon() {
-    ShadeImage fine(WindowIconSize * Fine, WindowIconSize * Fine, White);
-    for (const Roll& roll : Heap)
-        drawRoll(fine, roll);
-    return fine.downsampled(Fine).toBitmap();
+    // One row of the icon at a time: the whole picture at the fine scale would take megabytes
+    // for a few moments, and the icon is drawn while the game runs.
+    ui::Bitmap icon(WindowIconSize, WindowIconSize);
+    for (int row = 0; row < WindowIconSize; ++row) {
+        ShadeImage fine(WindowIconSize * Fine, Fine, White);
+        for (const Roll& roll : Heap)
+            drawRoll(fine, row * Fine, roll);
+        const ui::Bitmap pixels = fine.downsampled(Fine).toBitmap();
+        std::copy_n(pixels.row(0), WindowIconSize, icon.row(row));
+    }
+    return icon;
 }
 
 }  // namespace pellora::assets
