@@ -28,8 +28,8 @@ class CountingSound final : public SoundPlayer {
     int played = 0;
 };
 
-// Sanitizers make every event many times dearer: their run soaks a shorter stream.
-// The stream picks levels at random: the long one deals every tape count from 5 to 14.
+// Sanitizers make every event many times dearer: their run soaks a shorter stream. The player
+// picks levels at random, and the long stream deals every tape count from 5 to 14.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int Events = 6'000;
 constexpr int TapeCountsDealt = 8;
