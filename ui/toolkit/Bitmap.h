@@ -7,6 +7,7 @@
 
 #include "ui/toolkit/Color.h"
 #include "ui/toolkit/Geometry.h"
+#include "ui/toolkit/PrefaultingAllocator.h"
 
 namespace pellora::ui {
 
@@ -47,7 +48,7 @@ class Bitmap {
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color> pixels_;
+    std::vector<Color, PrefaultingAllocator<Color>> pixels_;
 };
 
 }  // namespace pellora::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace pellora::ui {
+
+// Asks the system to map the pages of a large block of memory now, in one call, rather than on
+// the first write to each page. Nothing happens for small blocks, nor where the system cannot.
+inline void prefaultPages(void* start, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    // Below this, the few page faults cost less than the call.
+    constexpr std::size_t kWorthIt = 64 * 1024;
+    if (bytes < kWorthIt)
+        return;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(start);
+    const std::uintptr_t begin = (first + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (first + bytes) & ~(page - 1);
+    // Only whole pages inside the block; a refusal (an older kernel) leaves the faults to come.
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
+
+// Hands out memory as std::allocator does, with the pages of a large block mapped at once. A
+// bitmap is written whole as soon as it is made, and mapping its pages in one call costs far
+// less than a page fault for each of them (ten times less on some virtual machines), which
+// shows in the start-up, when the window's canvas and its pictures are all new.
+template <typename T>
+struct PrefaultingAllocator {
+    using value_type = T;
+
+    PrefaultingAllocator() = default;
+    template <typename U>
+    PrefaultingAllocator(const PrefaultingAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        T* block = std::allocator<T>().allocate(n);
+        prefaultPages(block, n * sizeof(T));
+        return block;
+    }
+    void deallocate(T* block, std::size_t n) noexcept { std::allocator<T>().deallocate(block, n); }
+
+    template <typename U>
+    bool operator==(const PrefaultingAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+}  // namespace pellora::ui
