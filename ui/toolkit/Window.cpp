@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ui/toolkit/EventLoop.h"
+#include "ui/toolkit/PrefaultingAllocator.h"
 #include "ui/toolkit/WindowEvent.h"
 
 namespace pellora::ui {
@@ -176,6 +177,13 @@ void Window::present(const std::vector<Rect>& rects) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr)
         return;
+    if (surface->pixels != preparedSurface_) {
+        // SDL makes a new surface when the window first shows and after each resize, and it is
+        // written whole at once.
+        prefaultPages(surface->pixels, static_cast<std::size_t>(surface->pitch) *
+                                           static_cast<std::size_t>(surface->h));
+        preparedSurface_ = surface->pixels;
+    }
     const Bitmap& canvas = form_->canvas();
     const Rect area = Rect{0, 0, surface->w, surface->h}.intersected(canvas.rect());
     std::vector<SDL_Rect> updates;

@@ -80,6 +80,8 @@ class Window final : private Presenter {
     bool placed_ = false;
     // Exposed since the last paint: the whole canvas is shown once it is painted.
     bool exposed_ = false;
+    // The window surface's pixels whose pages are mapped already.
+    const void* preparedSurface_ = nullptr;
     std::optional<Point> firstPosition_;
 };
 
