@@ -21,7 +21,7 @@ void drawTick(Painter& painter, Point at) {
 }  // namespace
 
 CheckBox::CheckBox(std::string name, FontProvider& fonts)
-    : Control(std::move(name)), fonts_(&fonts) {}
+    : PressableControl(std::move(name)), fonts_(&fonts) {}
 
 void CheckBox::setChecked(bool checked) {
     if (checked == checked_)
@@ -65,7 +65,7 @@ void CheckBox::paint(Painter& painter) {
     painter.drawEdge(box, colors::BtnShadow, colors::BtnHighlight);
     const Rect inner{box.left + 1, box.top + 1, box.width - 2, box.height - 2};
     painter.drawEdge(inner, colors::BtnDarkShadow, colors::BtnFace);
-    const bool grey = pushed_ || !enabled();
+    const bool grey = pushed() || !enabled();
     painter.fillRect({inner.left + 1, inner.top + 1, inner.width - 2, inner.height - 2},
                      grey ? colors::BtnFace : colors::White);
     if (checked_)
@@ -74,71 +74,16 @@ void CheckBox::paint(Painter& painter) {
     const Rect text = captionRect();
     fonts_->font(font_)->draw(painter, {text.left, text.top}, caption_,
                               enabled() ? fontColor_ : colors::BtnShadow);
-    if (focused_) {
+    if (focused()) {
         painter.invertDottedFrame({text.left - 1, std::max(text.top, 0), text.width + 2,
                                    std::min(text.height, height())});
     }
 }
 
-void CheckBox::setPushed(bool pushed) {
-    if (pushed == pushed_)
-        return;
-    pushed_ = pushed;
-    invalidate();
-}
-
-void CheckBox::toggle() {
+void CheckBox::activate() {
     setChecked(!checked_);
     if (onClick)
         onClick();
-}
-
-void CheckBox::mouseDown(const MouseEvent& event) {
-    if (event.button != MouseButton::Left)
-        return;
-    tracking_ = true;
-    setPushed(true);
-}
-
-void CheckBox::mouseMove(const MouseEvent& event) {
-    if (tracking_)
-        setPushed(Rect{0, 0, width(), height()}.contains(event.position));
-}
-
-void CheckBox::mouseUp(const MouseEvent& event) {
-    if (event.button != MouseButton::Left || !tracking_)
-        return;
-    tracking_ = false;
-    setPushed(false);
-    if (Rect{0, 0, width(), height()}.contains(event.position))
-        toggle();
-}
-
-void CheckBox::mouseCaptureLost() {
-    tracking_ = false;
-    setPushed(false);
-}
-
-void CheckBox::keyDown(const KeyEvent& event) {
-    if (event.key != Key::Space)
-        return;
-    tracking_ = true;
-    setPushed(true);
-}
-
-void CheckBox::keyUp(const KeyEvent& event) {
-    if (event.key != Key::Space || !tracking_)
-        return;
-    tracking_ = false;
-    setPushed(false);
-    toggle();
-}
-
-void CheckBox::focusChanged(bool focused) {
-    focused_ = focused;
-    if (!focused && tracking_)
-        mouseCaptureLost();
-    invalidate();
 }
 
 }  // namespace pellora::ui

@@ -8,7 +8,7 @@
 namespace pellora::ui {
 
 PushButton::PushButton(std::string name, FontProvider& fonts)
-    : Control(std::move(name)), fonts_(&fonts) {}
+    : PressableControl(std::move(name)), fonts_(&fonts) {}
 
 void PushButton::setCaption(std::string caption) {
     caption_ = std::move(caption);
@@ -31,74 +31,19 @@ void PushButton::paint(Painter& painter) {
         painter.drawEdge(face, colors::Black, colors::Black);
         face = {1, 1, width() - 2, height() - 2};
     }
-    drawButtonFace(painter, face, pushed_);
+    drawButtonFace(painter, face, pushed());
     const auto font = fonts_->font(font_);
     const Size text = font->measure(caption_);
-    const int shift = pushed_ ? 1 : 0;
+    const int shift = pushed() ? 1 : 0;
     font->draw(painter, {(width() - text.width) / 2 + shift, (height() - text.height) / 2 + shift},
                caption_, colors::WindowText);
-    if (focused_)
+    if (focused())
         painter.invertDottedFrame({4, 4, width() - 8, height() - 8});
 }
 
-void PushButton::setPushed(bool pushed) {
-    if (pushed == pushed_)
-        return;
-    pushed_ = pushed;
-    invalidate();
-}
-
-void PushButton::click() {
+void PushButton::activate() {
     if (onClick)
         onClick();
-}
-
-void PushButton::mouseDown(const MouseEvent& event) {
-    if (event.button != MouseButton::Left)
-        return;
-    tracking_ = true;
-    setPushed(true);
-}
-
-void PushButton::mouseMove(const MouseEvent& event) {
-    if (tracking_)
-        setPushed(Rect{0, 0, width(), height()}.contains(event.position));
-}
-
-void PushButton::mouseUp(const MouseEvent& event) {
-    if (event.button != MouseButton::Left || !tracking_)
-        return;
-    tracking_ = false;
-    setPushed(false);
-    if (Rect{0, 0, width(), height()}.contains(event.position))
-        click();
-}
-
-void PushButton::mouseCaptureLost() {
-    tracking_ = false;
-    setPushed(false);
-}
-
-void PushButton::keyDown(const KeyEvent& event) {
-    if (event.key != Key::Space)
-        return;
-    tracking_ = true;
-    setPushed(true);
-}
-
-void PushButton::keyUp(const KeyEvent& event) {
-    if (event.key != Key::Space || !tracking_)
-        return;
-    tracking_ = false;
-    setPushed(false);
-    click();
-}
-
-void PushButton::focusChanged(bool focused) {
-    focused_ = focused;
-    if (!focused && tracking_)
-        mouseCaptureLost();
-    invalidate();
 }
 
 }  // namespace pellora::ui
