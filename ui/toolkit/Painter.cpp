@@ -121,32 +121,32 @@ Rect Painter::visiblePart(Point at, Size size) const {
     return Rect{at.x + origin_.x, at.y + origin_.y, size.width, size.height}.intersected(clip_);
 }
 
-void Painter::drawBitmap(const Bitmap& source, Point at) {
+template <typename CopyRow>
+void Painter::copyVisibleRows(const Bitmap& source, Point at, CopyRow copyRow) {
     const Rect visible = visiblePart(at, source.size());
     if (visible.empty())
         return;
     const int sx = visible.left - (at.x + origin_.x);
     const int sy = visible.top - (at.y + origin_.y);
     for (int y = 0; y < visible.height; ++y) {
-        const Color* from = source.row(sy + y) + sx;
-        std::copy(from, from + visible.width, target_->row(visible.top + y) + visible.left);
+        copyRow(source.row(sy + y) + sx, target_->row(visible.top + y) + visible.left,
+                visible.width);
     }
 }
 
+void Painter::drawBitmap(const Bitmap& source, Point at) {
+    copyVisibleRows(source, at, [](const Color* from, Color* to, int count) {
+        std::copy(from, from + count, to);
+    });
+}
+
 void Painter::drawBitmapKeyed(const Bitmap& source, Point at, Color key) {
-    const Rect visible = visiblePart(at, source.size());
-    if (visible.empty())
-        return;
-    const int sx = visible.left - (at.x + origin_.x);
-    const int sy = visible.top - (at.y + origin_.y);
-    for (int y = 0; y < visible.height; ++y) {
-        const Color* from = source.row(sy + y) + sx;
-        Color* to = target_->row(visible.top + y) + visible.left;
-        for (int x = 0; x < visible.width; ++x) {
+    copyVisibleRows(source, at, [key](const Color* from, Color* to, int count) {
+        for (int x = 0; x < count; ++x) {
             if (from[x] != key)
                 to[x] = from[x];
         }
-    }
+    });
 }
 
 }  // namespace pellora::ui

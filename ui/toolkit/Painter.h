@@ -53,6 +53,9 @@ class Painter {
     // The clipped destination rectangle for a `size` block placed at local `at`, in target
     // coordinates.
     Rect visiblePart(Point at, Size size) const;
+    // Hands each visible row of `source` placed at `at` to copyRow(from, to, count).
+    template <typename CopyRow>
+    void copyVisibleRows(const Bitmap& source, Point at, CopyRow copyRow);
 
     Bitmap* target_;
     Point origin_;  // where local (0, 0) lies in the target
