@@ -13,9 +13,7 @@ Application::Application(std::string title) : title_(std::move(title)) {}
 void Application::windowReceivedFocus(Form& window) {
     if (focusedWindow_ == &window)
         return;
-    Form* previous = std::exchange(focusedWindow_, &window);
-    if (previous != nullptr)
-        previous->deactivated();
+    focusedWindow_ = &window;
     window.activated();
 }
 
