@@ -28,11 +28,6 @@ void Painter::invertPixel(int x, int y) {
         target_->set(p.x, p.y, ~target_->at(p.x, p.y) & 0x00FFFFFFu);
 }
 
-Color Painter::pixel(int x, int y) const {
-    const Point p{x + origin_.x, y + origin_.y};
-    return clip_.contains(p) ? target_->at(p.x, p.y) : colors::Black;
-}
-
 void Painter::fillRect(const Rect& r, Color c) {
     const Rect visible = r.translated(origin_.x, origin_.y).intersected(clip_);
     if (visible.empty())

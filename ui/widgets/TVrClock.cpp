@@ -4,7 +4,7 @@
 #include <ctime>
 #include <utility>
 
-#include "ui/widgets/AssignIfChanged.h"
+#include "ui/toolkit/AssignIfChanged.h"
 
 namespace pellora::ui {
 
