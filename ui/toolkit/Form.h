@@ -62,6 +62,10 @@ class Form : public Control {
     // Rethrows, once, the error kept by the last painting.
     void rethrowPaintError() { canvas_.rethrowPaintError(); }
     void setPresenter(Presenter* presenter) { canvas_.setPresenter(presenter); }
+    // The window system's buffer of the window, for the canvas to paint into (see
+    // WindowCanvas::paintInto).
+    bool paintInto(Color* pixels, Size size) { return canvas_.paintInto(pixels, size); }
+    bool paintsInto(const void* pixels) const { return canvas_.paintsInto(pixels); }
 
     // The topmost enabled control showing at a window point: nullptr where only the form's own
     // surface is.

@@ -111,6 +111,7 @@ Window::Window(EventLoop& loop, Form& form, const std::string& caption, Size cli
 Window::~Window() {
     loop_->remove(*this);
     form_->setPresenter(nullptr);
+    form_->paintInto(nullptr, {});
     SDL_DestroyWindow(window_);
 }
 
@@ -155,6 +156,8 @@ void Window::show() {
         }
     }
     placed_ = true;
+    // The first painting, which the activation below may already start, goes into the surface.
+    windowSurface();
     takeFocus();
 }
 
@@ -174,20 +177,17 @@ void Window::present(const std::vector<Rect>& rects) {
     // An exposed window is shown whole after the next paint; parts of it would be shown twice.
     if (!shown_ || exposed_)
         return;
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface == nullptr)
+    SDL_Surface* surface = windowSurface();
+    if (surface == nullptr || exposed_)
         return;
-    if (surface->pixels != preparedSurface_) {
-        // SDL makes a new surface when the window first shows and after each resize, and it is
-        // written whole at once.
-        prefaultPages(surface->pixels, static_cast<std::size_t>(surface->pitch) *
-                                           static_cast<std::size_t>(surface->h));
-        preparedSurface_ = surface->pixels;
+    if (form_->paintsInto(surface->pixels)) {
+        update(surface, rects);
+        return;
     }
     const Bitmap& canvas = form_->canvas();
     const Rect area = Rect{0, 0, surface->w, surface->h}.intersected(canvas.rect());
-    std::vector<SDL_Rect> updates;
-    updates.reserve(rects.size());
+    std::vector<Rect> converted;
+    converted.reserve(rects.size());
     for (const Rect& each : rects) {
         const Rect r = each.intersected(area);
         if (r.empty())
@@ -197,7 +197,42 @@ void Window::present(const std::vector<Rect>& rects) {
         SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGB888, canvas.row(r.top) + r.left,
                           canvas.width() * static_cast<int>(sizeof(Color)), surface->format->format,
                           target, surface->pitch);
-        updates.push_back({r.left, r.top, r.width, r.height});
+        converted.push_back(r);
+    }
+    update(surface, converted);
+}
+
+SDL_Surface* Window::windowSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr)
+        return nullptr;
+    if (surface->pixels != preparedSurface_) {
+        // SDL makes a new surface when the window first shows and after each resize, and it is
+        // written whole at once.
+        prefaultPages(surface->pixels, static_cast<std::size_t>(surface->pitch) *
+                                           static_cast<std::size_t>(surface->h));
+        preparedSurface_ = surface->pixels;
+    }
+    // Where the surface keeps its pixels as the canvas does, the canvas paints straight into
+    // it: the window's pixels are then held once, not twice, and showing them converts
+    // nothing. A canvas that moves to a new surface has everything to paint, and shows it
+    // once it is painted whole.
+    const bool sameLayout = surface->format->format == SDL_PIXELFORMAT_RGB888 &&
+                            surface->pitch == surface->w * static_cast<int>(sizeof(Color));
+    if (form_->paintInto(sameLayout ? static_cast<Color*>(surface->pixels) : nullptr,
+                         {surface->w, surface->h})) {
+        exposed_ = true;
+    }
+    return surface;
+}
+
+void Window::update(SDL_Surface* surface, const std::vector<Rect>& rects) {
+    std::vector<SDL_Rect> updates;
+    updates.reserve(rects.size());
+    const Rect area{0, 0, surface->w, surface->h};
+    for (const Rect& each : rects) {
+        if (const Rect r = each.intersected(area); !r.empty())
+            updates.push_back({r.left, r.top, r.width, r.height});
     }
     if (!updates.empty()) {
         SDL_UpdateWindowSurfaceRects(window_, updates.data(), static_cast<int>(updates.size()));
@@ -206,7 +241,8 @@ void Window::present(const std::vector<Rect>& rects) {
 
 void Window::presentAll() {
     exposed_ = false;
-    present({form_->canvas().rect()});
+    const Size size = form_->clientSize();
+    present({{0, 0, size.width, size.height}});
 }
 
 void Window::handle(const SDL_Event& event, bool input) {

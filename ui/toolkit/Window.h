@@ -70,6 +70,10 @@ class Window final : private Presenter {
   private:
     void present(const std::vector<Rect>& rects) override;
     void presentAll();
+    // The window surface, which the canvas paints into where it can.
+    SDL_Surface* windowSurface();
+    // Shows the given parts of the surface.
+    void update(SDL_Surface* surface, const std::vector<Rect>& rects);
     void handleWindowEvent(const SDL_Event& event, bool input);
 
     EventLoop* loop_;

@@ -9,16 +9,29 @@ namespace pellora::ui {
 WindowCanvas::WindowCanvas(PaintWindow paintWindow) : paintWindow_(std::move(paintWindow)) {}
 
 void WindowCanvas::resize(Size size) {
-    if (pixels_.size() != size)
-        pixels_ = Bitmap(size.width, size.height);
+    if (size_ == size)
+        return;
+    size_ = size;
+    pixels_ = Bitmap();
+}
+
+bool WindowCanvas::paintInto(Color* pixels, Size size) {
+    if (paintsInto(pixels))
+        return false;
+    const bool fits = pixels != nullptr && size == size_;
+    if (!fits && !pixels_.isLent())
+        return false;
+    pixels_ = fits ? Bitmap::lentBy(pixels, size) : Bitmap();
+    invalidateAll();
+    return true;
 }
 
 void WindowCanvas::invalidate(const Rect& windowRect) {
-    dirty_.add(windowRect.intersected(pixels_.rect()));
+    dirty_.add(windowRect.intersected(area()));
 }
 
 void WindowCanvas::invalidateAll() {
-    invalidate(pixels_.rect());
+    invalidate(area());
 }
 
 void WindowCanvas::paintPending() {
@@ -32,7 +45,7 @@ void WindowCanvas::paintPending() {
 }
 
 void WindowCanvas::repaintNow(const Rect& windowRect) {
-    const Rect r = windowRect.intersected(pixels_.rect());
+    const Rect r = windowRect.intersected(area());
     if (r.empty())
         return;
     paintRect(r);
@@ -47,6 +60,8 @@ void WindowCanvas::rethrowPaintError() {
 }
 
 void WindowCanvas::paintRect(const Rect& windowRect) {
+    if (pixels_.size() != size_)
+        pixels_ = Bitmap(size_.width, size_.height);
     Painter whole(pixels_);
     Painter painter = whole.clipped(windowRect);
     paintWindow_(painter, paintError_);

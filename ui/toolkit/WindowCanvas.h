@@ -29,8 +29,20 @@ class WindowCanvas final : public RepaintTarget {
     explicit WindowCanvas(PaintWindow paintWindow);
 
     const Bitmap& pixels() const { return pixels_; }
-    // Keeps the pixels when the size does not change; a new size starts blank.
+    Size size() const { return size_; }
+    // Keeps the pixels when the size does not change; a new size starts blank. Pixels of its
+    // own are made at the first painting, so a canvas that paints into lent pixels never
+    // holds a second copy of the window.
     void resize(Size size);
+    // Paints from now on into `pixels`, the window system's own buffer of the window, of
+    // `size` pixels without row padding, until the size changes. nullptr, or a size other than
+    // the canvas's, gives up lent pixels (the window system is about to free them) and leaves
+    // pixels of its own alone. Returns whether the canvas changed its pixels: then all of it
+    // waits to be painted, and nothing of it may be shown before.
+    bool paintInto(Color* pixels, Size size);
+    bool paintsInto(const void* pixels) const {
+        return pixels_.isLent() && pixels_.data() == pixels;
+    }
     void setPresenter(Presenter* presenter) { presenter_ = presenter; }
 
     void invalidate(const Rect& windowRect) override;
@@ -47,8 +59,10 @@ class WindowCanvas final : public RepaintTarget {
 
   private:
     void paintRect(const Rect& windowRect);
+    Rect area() const { return {0, 0, size_.width, size_.height}; }
 
     PaintWindow paintWindow_;
+    Size size_;
     Bitmap pixels_;
     DirtyRegion dirty_;
     Presenter* presenter_ = nullptr;
