@@ -109,23 +109,39 @@ TEST_F(EventLoopTest, ClicksReachHandlersAndErrorsAreReportedWhileTheLoopGoesOn)
     EXPECT_EQ(form.captureHolder(), nullptr);
 }
 
-TEST_F(EventLoopTest, WindowSurfaceShowsTheCanvas) {
+// The canvas paints straight into the window surface, also into the new one that a resize
+// brings, which shows the whole window again once painted.
+TEST_F(EventLoopTest, WindowSurfaceShowsTheCanvasAlsoAfterAResize) {
     EventLoop loop(app);
     Window window(loop, form, " Pellora", {200, 100});
     window.show();
     loop.paintAll();
-    SDL_Surface* surface = SDL_GetWindowSurface(window.handle());
-    ASSERT_NE(surface, nullptr);
-    ASSERT_EQ(surface->format->BytesPerPixel, 4);
+    const auto surface = [&] { return SDL_GetWindowSurface(window.handle()); };
+    ASSERT_NE(surface(), nullptr);
+    ASSERT_EQ(surface()->format->BytesPerPixel, 4);
     const auto pixel = [&](int x, int y) {
         Uint8 r, g, b;
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], surface->format, &r, &g, &b);
+        const auto* row = static_cast<const Uint8*>(surface()->pixels) + y * surface()->pitch;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], surface()->format, &r, &g, &b);
         return rgb(r, g, b);
     };
     EXPECT_EQ(pixel(0, 0), colors::BtnHighlight);
     EXPECT_EQ(pixel(199, 99), colors::BtnShadow);
     EXPECT_EQ(pixel(150, 50), colors::BtnFace);
+    EXPECT_EQ(static_cast<const void*>(form.canvas().data()), surface()->pixels);
+
+    panel.setAlign(Align::Client);
+    SDL_SetWindowSize(window.handle(), 300, 150);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+        window.handle(event, true);
+    button.repaintNow();  // an immediate repaint before the new surface is painted whole
+    loop.paintAll();
+    EXPECT_EQ(form.clientSize(), (Size{300, 150}));
+    EXPECT_EQ(surface()->w, 300);
+    EXPECT_EQ(pixel(0, 0), colors::BtnHighlight);
+    EXPECT_EQ(pixel(299, 149), colors::BtnShadow);
+    EXPECT_EQ(pixel(250, 120), colors::BtnFace);
+    EXPECT_EQ(static_cast<const void*>(form.canvas().data()), surface()->pixels);
 }
 
 TEST_F(EventLoopTest, NoticeClosedByEscapeHandsTheFocusBackWithoutASecondActivation) {

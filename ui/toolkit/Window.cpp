@@ -168,6 +168,9 @@ void Window::takeFocus() {
 }
 
 void Window::paintPending() {
+    // A surface new since the last painting (after a resize) takes the painting at once.
+    if (shown_)
+        windowSurface();
     form_->paintPending();
     if (exposed_)
         presentAll();
