@@ -21,9 +21,9 @@ Color gradientColor(int x, int y, int width, int height) {
                200 - 120 * (x + y) / std::max(1, width + height - 2));
 }
 
-// Compresses a picture whose colour at (x, y) `colorAt` gives, one row at a time.
+// Compresses a picture one row at a time, each filled by `fillRow(y, row)`.
 std::vector<std::uint8_t> compress(int width, int height, const JpegOptions& options,
-                                   const std::function<Color(int x, int y)>& colorAt) {
+                                   const std::function<void(int y, Color* row)>& fillRow) {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
     info.err = jpeg_std_error(&errors);
@@ -52,11 +52,12 @@ std::vector<std::uint8_t> compress(int width, int height, const JpegOptions& opt
         info.num_scans = static_cast<int>(scans.size());
     }
     jpeg_start_compress(&info, TRUE);
+    std::vector<Color> colors(static_cast<std::size_t>(width));
     std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
     while (info.next_scanline < info.image_height) {
-        const int y = static_cast<int>(info.next_scanline);
+        fillRow(static_cast<int>(info.next_scanline), colors.data());
         for (int x = 0; x < width; ++x) {
-            const Color c = colorAt(x, y);
+            const Color c = colors[static_cast<std::size_t>(x)];
             if (options.greyscale) {
                 row[static_cast<std::size_t>(x)] = static_cast<JSAMPLE>(greenOf(c));
             } else {
@@ -87,12 +88,14 @@ Bitmap gradientPicture(int width, int height) {
 
 std::vector<std::uint8_t> makeJpeg(const Bitmap& picture, JpegOptions options) {
     return compress(picture.width(), picture.height(), options,
-                    [&](int x, int y) { return picture.at(x, y); });
+                    [&](int y, Color* row) { std::copy_n(picture.row(y), picture.width(), row); });
 }
 
 std::vector<std::uint8_t> makeGradientJpeg(int width, int height, JpegOptions options) {
-    return compress(width, height, options,
-                    [&](int x, int y) { return gradientColor(x, y, width, height); });
+    return compress(width, height, options, [&](int y, Color* row) {
+        for (int x = 0; x < width; ++x)
+            row[x] = gradientColor(x, y, width, height);
+    });
 }
 
 std::vector<std::uint8_t> withDeclaredSize(std::vector<std::uint8_t> jpeg, int width, int height) {

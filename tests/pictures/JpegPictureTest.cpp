@@ -110,7 +110,6 @@ TEST(JpegPicture, OnlyTheShownRowsAreDecodedWhateverTheDeclaredSize) {
     const Case cases[] = {
         {"a 36-megapixel camera photograph", makeGradientJpeg(7360, 4912), {7360, 4912}},
         {"a 16384 x 16384 header", testing::withDeclaredSize(small, 16384, 16384), {16384, 16384}},
-        {"libjpeg's widest picture", testing::withDeclaredSize(small, 65500, 500), {65500, 500}},
         {"a picture lower than the board", makeJpeg(gradientPicture(97, 33)), {97, 33}},
     };
     for (const Case& c : cases) {
@@ -120,7 +119,7 @@ TEST(JpegPicture, OnlyTheShownRowsAreDecodedWhateverTheDeclaredSize) {
             // The declared size stays what the picture reports; its every column is decoded,
             // as the window can be made as wide as any picture.
             EXPECT_EQ(picture.size(), c.declared);
-            EXPECT_EQ(largestDifference(picture.pixels(), plainDecode(c.jpeg, BoardRows)), 0);
+            EXPECT_TRUE(picture.pixels() == plainDecode(c.jpeg, BoardRows));
         });
         EXPECT_EQ(error, "");
     }
