@@ -51,8 +51,9 @@ std::string valueFault(const TForm1& form) {
         }
     }
     if (form.Label5.caption() != std::to_string(game.UnlockedLevels()) ||
-        form.Label7.caption() != std::to_string(game.HighestScore()))
+        form.Label7.caption() != std::to_string(game.HighestScore())) {
         return "progress labels show " + form.Label5.caption() + " and " + form.Label7.caption();
+    }
     if (game.ClicksLeft() < 1 || game.ClicksLeft() > model::clickAllowance(game.N())) {
         return "clicks left " + std::to_string(game.ClicksLeft()) +
                " with N = " + std::to_string(game.N());
@@ -61,23 +62,27 @@ std::string valueFault(const TForm1& form) {
         return "level " + std::to_string(game.Level()) + " of " +
                std::to_string(game.UnlockedLevels()) + " unlocked";
     }
-    if (game.Score() < 0 || game.Score() > model::ScoreMax)
+    if (game.Score() < 0 || game.Score() > model::ScoreMax) {
         return "score " + std::to_string(game.Score());
+    }
     return {};
 }
 
 }  // namespace
 
 std::string formFault(const TForm1& form) {
-    if (std::string fault = model::testing::boardFault(form.game().board()); !fault.empty())
+    if (std::string fault = model::testing::boardFault(form.game().board()); !fault.empty()) {
         return fault;
+    }
     if (std::string fault = tapeFault(form); !fault.empty())
         return fault;
     if (std::string fault = valueFault(form); !fault.empty())
         return fault;
-    for (const SpeedButton* arrow : {&form.B1_left, &form.B1_right, &form.B2_left, &form.B2_right})
+    for (const SpeedButton* arrow :
+         {&form.B1_left, &form.B1_right, &form.B2_left, &form.B2_right}) {
         if (!arrow->enabled())
             return arrow->name() + " left disabled";
+    }
     return {};
 }
 
@@ -94,8 +99,9 @@ std::string ProgressWatch::fault(const TForm1& form) {
         return "progress went down to " + text;
     unlocked_ = unlocked;
     best_ = best;
-    if (unlocked != form.game().UnlockedLevels() || best != form.game().HighestScore())
+    if (unlocked != form.game().UnlockedLevels() || best != form.game().HighestScore()) {
         return "progress file differs from the game: " + text;
+    }
     return {};
 }
 

@@ -69,9 +69,10 @@ std::vector<WindowEvent> RandomPlayer::pickALevel() {
     const int steps = 1 + below(10) - form_->vLevel.value();
     const Control& step = steps < 0 ? form_->SpeedButton1 : form_->SpeedButton2;
     std::vector<WindowEvent> run;
-    for (int k = std::abs(steps) + (below(4) == 0 ? below(4) : 0); k > 0; --k)
+    for (int k = std::abs(steps) + (below(4) == 0 ? below(4) : 0); k > 0; --k) {
         for (const WindowEvent& event : click(step))
             run.push_back(event);
+    }
     for (const WindowEvent& event : click(form_->B_start))
         run.push_back(event);
     return run;

@@ -33,8 +33,9 @@ TEST(PanelLookTest, BevelRingsHighlightTopLeftAndShadowBottomRightWithTheirCorne
     for (const Pixel p :
          {Pixel{0, 0, H}, Pixel{5, 0, H}, Pixel{0, 5, H}, Pixel{9, 0, S}, Pixel{0, 7, S},
           Pixel{9, 7, S}, Pixel{5, 7, S}, Pixel{9, 4, S}, Pixel{2, 2, H}, Pixel{7, 2, S},
-          Pixel{2, 5, S}, Pixel{3, 3, colors::BtnFace}, Pixel{6, 4, colors::BtnFace}})
+          Pixel{2, 5, S}, Pixel{3, 3, colors::BtnFace}, Pixel{6, 4, colors::BtnFace}}) {
         EXPECT_EQ(b.at(p.x, p.y), p.c) << p.x << "," << p.y;
+    }
     EXPECT_EQ(panel.alignArea(), (Rect{3, 3, 4, 2}));
 }
 
@@ -151,9 +152,10 @@ TEST(SpeedButtonLookTest, DisabledButtonShowsOnlyAnEngravingOfTheBlackPixels) {
     EXPECT_EQ(b.at(g.x + 2, g.y + 1), H);         // the highlight copy, one right and down
     EXPECT_EQ(b.at(g.x + 3, g.y + 2), Backdrop);  // coloured pixels are gone
     int painted = 0;
-    for (int y = 0; y < 6; ++y)
+    for (int y = 0; y < 6; ++y) {
         for (int x = 0; x < 8; ++x)
             painted += b.at(x, y) != Backdrop;
+    }
     EXPECT_EQ(painted, 2);
 }
 

@@ -77,9 +77,11 @@ TEST(FreeTypeFontTest, DrawingIsClippedToThePainter) {
     Painter narrow = painter.child({5, 0, 4, 20});
     font->draw(narrow, {0, 0}, "MMMM", colors::White);
     for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < 30; ++x)
-            if (x < 5 || x >= 9)
+        for (int x = 0; x < 30; ++x) {
+            if (x < 5 || x >= 9) {
                 EXPECT_EQ(canvas.at(x, y), colors::Black) << x << "," << y;
+            }
+        }
     }
 }
 

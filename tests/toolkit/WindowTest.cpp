@@ -24,8 +24,9 @@ TEST(DesktopPlacementTest, CentresTheOuterSizeOnTheDesktopAndRaisesNegativesToZe
     for (const Case c : {Case{{0, 0, 1024, 768}, {107, 103}}, Case{{0, 0, 800, 600}, {0, 19}},
                          Case{{0, 0, 2560, 1024}, {875, 231}},
                          // the desktop's own origin is not added
-                         Case{{-1280, 0, 2560, 1024}, {875, 231}}})
+                         Case{{-1280, 0, 2560, 1024}, {875, 231}}}) {
         EXPECT_EQ(desktopCentredPosition(c.desktop, {810, 562}), c.expected);
+    }
 }
 
 // Runs the real event loop on SDL's dummy video driver, fed with events pushed beforehand.

@@ -145,20 +145,25 @@ TEST(DigitStrip, EveryStripIsAConsistentSevenSegmentSet) {
                 // Eight lights every segment pixel; every digit lights a part of them, and the
                 // blank cell shows the unlit pattern of the same shapes.
                 const bool segment = at(8, x, y) == LedPixel::Lit;
-                for (int digit = 0; digit <= 9; ++digit)
-                    if (at(digit, x, y) == LedPixel::Lit)
+                for (int digit = 0; digit <= 9; ++digit) {
+                    if (at(digit, x, y) == LedPixel::Lit) {
                         EXPECT_TRUE(segment);
-                if (at(BlankCell, x, y) != LedPixel::Background)
+                    }
+                }
+                if (at(BlankCell, x, y) != LedPixel::Background) {
                     EXPECT_TRUE(segment);
+                }
                 EXPECT_NE(at(BlankCell, x, y), LedPixel::Lit);
             }
         }
         for (int d1 = 0; d1 <= 9; ++d1) {
             for (int d2 = d1 + 1; d2 <= 9; ++d2) {
                 bool differ = false;
-                for (int y = 0; y < cell.height && !differ; ++y)
-                    for (int x = 0; x < cell.width && !differ; ++x)
+                for (int y = 0; y < cell.height && !differ; ++y) {
+                    for (int x = 0; x < cell.width && !differ; ++x) {
                         differ = at(d1, x, y) != at(d2, x, y);
+                    }
+                }
                 EXPECT_TRUE(differ) << d1 << " and " << d2;
             }
         }

@@ -268,8 +268,9 @@ TEST_F(StartButton, ClicksAndLooks) {
         clicks = 0;
         looksDuringClick.clear();
         for (std::size_t i = 0; i < c.inputs.size(); ++i) {
-            if (i + 1 == c.inputs.size())
+            if (i + 1 == c.inputs.size()) {
                 EXPECT_EQ(button.look(), c.lookBeforeLast);
+            }
             const Input& in = c.inputs[i];
             switch (in.kind) {
                 case Input::Press:

@@ -39,8 +39,9 @@ TEST(TVrClock, WindowClockAtNineOhFive) {
     const Bitmap shown = paintOf(clock);
     EXPECT_EQ(shown, expectedClock(0, 9, 0, 5));
     // The separator's dots at x 37–38, y 8–9 and 16–17.
-    for (const Point dot : {Point{37, 8}, Point{38, 9}, Point{37, 16}, Point{38, 17}})
+    for (const Point dot : {Point{37, 8}, Point{38, 9}, Point{37, 16}, Point{38, 17}}) {
         EXPECT_EQ(shown.at(dot.x, dot.y), colors::Aqua);
+    }
     EXPECT_EQ(shown.at(36, 8), colors::Black);
     EXPECT_EQ(shown.at(37, 10), colors::Black);
     EXPECT_EQ(vrClockText(clock.time(), false), "09:05");

@@ -40,8 +40,9 @@ TEST(GradientStep, EachChannelTruncatesTowardZero) {
         {colors::Black, rgb(100, 200, 250), 8, 5, rgb(160, 255, 255)},  // overshoot held at 255
         {colors::White, rgb(100, 0, 250), 8, 5, rgb(7, 0, 247)},        // and at 0
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(gradientStep(c.c1, c.c2, c.d, c.n), c.expected) << c.d << "/" << c.n;
+    }
 }
 
 // The strips' gradients: a tube, dark at both edges and bright in the middle row.
@@ -124,8 +125,9 @@ TEST(TVrGradient, WideBandsTakeTheColourOfTheirFirstStep) {
     const Color c1 = colors::Black;
     const Color c2 = rgb(90, 180, 240);
     const Bitmap upDown = renderGradient({4, 9}, {c1, c2, TVrGradDirection::gdUpDown, false, 3});
-    for (int y = 0; y < 9; ++y)
+    for (int y = 0; y < 9; ++y) {
         EXPECT_EQ(upDown.at(1, y), gradientStep(c1, c2, y / 3 * 3, 9)) << y;
+    }
     const Bitmap chord = renderGradient({4, 5}, {c1, c2, TVrGradDirection::gdChord1, false, 2});
     EXPECT_EQ(chord.at(2, 1), gradientStep(c1, c2, 2, 9));
     EXPECT_EQ(chord.at(3, 0), gradientStep(c1, c2, 2, 9));

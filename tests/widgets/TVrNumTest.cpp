@@ -58,9 +58,10 @@ char cellAt(const Bitmap& shown, const CellPixels& cell, Point at, const TVrPale
     };
     if (fits(""))
         return ' ';
-    for (int digit = 0; digit <= 9; ++digit)
+    for (int digit = 0; digit <= 9; ++digit) {
         if (fits(DigitSegments[digit]))
             return static_cast<char>('0' + digit);
+    }
     return '?';
 }
 
@@ -128,8 +129,9 @@ TEST(VrNumText, PaddingBlankingAndLongNumbers) {
         {0, 2, true, true, "  "},       {123, 2, false, false, "123"},
         {-42, 4, false, false, "  42"}, {INT_MIN, 1, false, false, "2147483648"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(vrNumText(c.value, c.digits, c.leadingZero, c.zeroBlank), c.text) << c.value;
+    }
 }
 
 TEST(TVrNum, WindowDisplaysPlaceTheirCells) {

@@ -69,8 +69,9 @@ TEST_F(LabelFixture, WindowLabelLayersFromFarBlueToBlackUnderARaisedFace) {
         {{13, 18}, colors::White},  // transparent beyond the last layer
         {{5, 0}, colors::White},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(shown.at(c.pixel.x, c.pixel.y), c.expected) << c.pixel.x << "," << c.pixel.y;
+    }
 }
 
 TEST_F(LabelFixture, EveryOrientationPlacesFaceAndFarLayer) {

@@ -85,8 +85,9 @@ TEST(ColorButtonInForm, PointerRules) {
         panel.run(c.events);
         EXPECT_EQ(panel.clicks, c.clicks);
         EXPECT_EQ(panel.button.look(), ButtonLook::Up);
-        if (c.clicks > 0)
+        if (c.clicks > 0) {
             EXPECT_EQ(panel.lookDuringClick, ButtonLook::Pressed);
+        }
     }
 }
 
