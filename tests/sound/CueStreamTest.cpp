@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "tests/sound/SoundTestSupport.h"
+#include "tools/sounds/WavWriter.h"
 #include "ui/sound/AlertSound.h"
-#include "ui/sound/DeviceConversion.h"
+#include "ui/sound/CueFile.h"
+#include "ui/sound/CueStream.h"
 
 namespace pellora::ui {
 namespace {
@@ -33,13 +37,33 @@ Bytes constant(std::uint32_t value, int width, int channels, int frames) {
     return out;
 }
 
+// Everything a stream gives, asked for one device buffer at a time as SDL's audio thread does.
+Bytes readAll(CueStream& stream) {
+    Bytes out;
+    Bytes buffer(4096);
+    while (const std::size_t n = stream.read(buffer)) {
+        out.insert(out.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    return out;
+}
+
+std::optional<Bytes> convertForDevice(const PcmView& pcm, const SDL_AudioSpec& device) {
+    const WavSamples samples{pcm.format, pcm.channels, pcm.sampleRate, 0, pcm.samples.size()};
+    const auto stream =
+        CueStream::open(std::make_unique<MemoryBytes>(pcm.samples), samples, device);
+    if (!stream) {
+        return std::nullopt;
+    }
+    return readAll(*stream);
+}
+
 std::uint32_t floatBits(float value) {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
 }
 
-TEST(DeviceConversion, LeavesSamplesAloneWhenTheDeviceTakesThemAsTheyAre) {
+TEST(CueStream, LeavesSamplesAloneWhenTheDeviceTakesThemAsTheyAre) {
     const std::vector<std::int16_t> samples = testing::ramp(1000, -20000, 37);
     const Bytes bytes = s16Bytes(samples);
 
@@ -51,8 +75,8 @@ TEST(DeviceConversion, LeavesSamplesAloneWhenTheDeviceTakesThemAsTheyAre) {
 }
 
 // Every kind of input at half of full scale must arrive at half of full scale, at the device's
-// rate, in 16-bit mono.
-TEST(DeviceConversion, BringsEveryFormatAndRateToTheDevice) {
+// rate, in 16-bit mono, to its last frame: a resampler holds back the end of what it is fed.
+TEST(CueStream, BringsEveryFormatAndRateToTheDevice) {
     struct Case {
         std::string name;
         SampleFormat format;
@@ -74,16 +98,18 @@ TEST(DeviceConversion, BringsEveryFormatAndRateToTheDevice) {
                                           device(22050, AUDIO_S16LSB, 1));
         ASSERT_TRUE(out.has_value());
         const std::vector<std::int16_t> samples = s16Samples(*out);
-        EXPECT_NEAR(static_cast<double>(samples.size()), 2205.0, 25.0);  // a tenth of a second
-        // The resampler may ring at the edges; the middle must hold the level.
-        const auto middle = std::span(samples).subspan(samples.size() / 4, samples.size() / 2);
+        const auto inFrames = c.samples.size() / (bytesPerSample(c.format) * c.channels);
+        EXPECT_EQ(std::ssize(samples), std::lround(inFrames * 22050.0 / c.rate));
+        // The resampler may ring at the edges; all between must hold the level.
+        const auto middle =
+            std::span(samples).subspan(samples.size() / 4, samples.size() * 3 / 4 - 64);
         const auto [low, high] = std::minmax_element(middle.begin(), middle.end());
         EXPECT_NEAR(*low, kHalfScale, 80);
         EXPECT_NEAR(*high, kHalfScale, 80);
     }
 }
 
-TEST(DeviceConversion, SpreadsMonoOverEveryDeviceChannel) {
+TEST(CueStream, SpreadsMonoOverEveryDeviceChannel) {
     const std::vector<std::int16_t> mono = {100, -200, 300};
 
     const auto out = convertForDevice({SampleFormat::S16, 1, 22050, s16Bytes(mono)},
@@ -98,7 +124,46 @@ TEST(DeviceConversion, SpreadsMonoOverEveryDeviceChannel) {
     }
 }
 
-TEST(DeviceConversion, AlertIsAudibleAndFitsInHalfASecond) {
+TEST(CueStream, LongCueFromAFileComesOutWhole) {
+    const testing::TempFolder folder;
+    const std::string path = folder.file("cheering.wav");
+    // Two minutes of 16-bit stereo: more than any cue used to be allowed, in time and in bytes.
+    Bytes samples(std::size_t{22050} * 120 * 4);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<std::uint8_t>(i * 13 + i / 4099);
+    }
+    testing::writeFile(path, tools::encodeWav({.channels = 2, .sampleRate = 22050}, samples));
+
+    std::unique_ptr<CueFile> file = CueFile::open(path);
+    ASSERT_NE(file, nullptr);
+    const std::optional<WavSamples> wav = parseWav(*file);
+    ASSERT_TRUE(wav.has_value());
+    const auto stream = CueStream::open(std::move(file), *wav, device(22050, AUDIO_S16LSB, 2));
+    ASSERT_NE(stream, nullptr);
+
+    EXPECT_TRUE(readAll(*stream) == samples);
+}
+
+TEST(CueStream, CueOfAFileCutShortWhilePlayingEndsEarly) {
+    const testing::TempFolder folder;
+    const std::string path = folder.file("oooh.wav");
+    const std::vector<std::int16_t> cue = testing::ramp(40000, -20000, 1);
+    testing::writeFile(path, tools::encodeWav16(cue, 22050));
+    std::unique_ptr<CueFile> file = CueFile::open(path);
+    ASSERT_NE(file, nullptr);
+    const std::optional<WavSamples> wav = parseWav(*file);
+    ASSERT_TRUE(wav.has_value());
+    const auto stream = CueStream::open(std::move(file), *wav, device(22050, AUDIO_S16LSB, 1));
+    ASSERT_NE(stream, nullptr);
+
+    std::filesystem::resize_file(path, tools::kWavHeaderBytes + cue.size());  // half the samples
+
+    const std::vector<std::int16_t> played = s16Samples(readAll(*stream));
+    EXPECT_LE(played.size(), cue.size() / 2);
+    EXPECT_TRUE(std::equal(played.begin(), played.end(), cue.begin()));
+}
+
+TEST(CueStream, AlertIsAudibleAndFitsInHalfASecond) {
     const AlertSound alert;
     const auto out = convertForDevice(alert.view(), device(22050, AUDIO_S16LSB, 1));
 
