@@ -33,7 +33,7 @@ std::unique_ptr<AudioOutput> AudioDevice::open(const AudioRequest& request,
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    // The thread is not running yet: no lock needed.
+    // The device starts paused, so SDL does not call the callback yet: no lock needed.
     feed->silence = obtained.silence;
     SDL_PauseAudioDevice(id, 0);
     return std::make_unique<AudioDevice>(OpenedKey{}, id, obtained, std::move(feed));

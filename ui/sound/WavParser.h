@@ -9,7 +9,7 @@
 
 namespace pellora::ui {
 
-// Bounds of the layouts the sound card can be asked to play.
+// SDL converts at most 8 channels; a rate outside this range is taken for a broken header.
 inline constexpr int kMinSampleRate = 1000;
 inline constexpr int kMaxSampleRate = 384000;
 inline constexpr int kMaxChannels = 8;
