@@ -11,7 +11,6 @@
 #include "bench/sound/CountingHeap.h"
 #include "tools/sounds/CueSynth.h"
 #include "tools/sounds/WavWriter.h"
-#include "ui/sound/CueFile.h"
 #include "ui/sound/CueStream.h"
 #include "ui/sound/SdlSoundPlayer.h"
 
@@ -108,10 +107,7 @@ SDL_AudioSpec cardFormat() {
 }
 
 std::unique_ptr<pellora::ui::CueStream> openLongCue() {
-    std::unique_ptr<pellora::ui::CueFile> file =
-        pellora::ui::CueFile::open(cues().file("long.wav"));
-    const auto samples = pellora::ui::parseWav(*file);
-    return pellora::ui::CueStream::open(std::move(file), *samples, cardFormat());
+    return pellora::ui::CueStream::openFile(cues().file("long.wav"), cardFormat());
 }
 
 // Time to the long cue's first device buffer (512 frames) being ready: everything the window's

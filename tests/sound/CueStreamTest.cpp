@@ -8,7 +8,6 @@
 #include "tests/sound/SoundTestSupport.h"
 #include "tools/sounds/WavWriter.h"
 #include "ui/sound/AlertSound.h"
-#include "ui/sound/CueFile.h"
 #include "ui/sound/CueStream.h"
 
 namespace pellora::ui {
@@ -134,11 +133,7 @@ TEST(CueStream, LongCueFromAFileComesOutWhole) {
     }
     testing::writeFile(path, tools::encodeWav({.channels = 2, .sampleRate = 22050}, samples));
 
-    std::unique_ptr<CueFile> file = CueFile::open(path);
-    ASSERT_NE(file, nullptr);
-    const std::optional<WavSamples> wav = parseWav(*file);
-    ASSERT_TRUE(wav.has_value());
-    const auto stream = CueStream::open(std::move(file), *wav, device(22050, AUDIO_S16LSB, 2));
+    const auto stream = CueStream::openFile(path, device(22050, AUDIO_S16LSB, 2));
     ASSERT_NE(stream, nullptr);
 
     EXPECT_TRUE(readAll(*stream) == samples);
@@ -149,11 +144,7 @@ TEST(CueStream, CueOfAFileCutShortWhilePlayingEndsEarly) {
     const std::string path = folder.file("oooh.wav");
     const std::vector<std::int16_t> cue = testing::ramp(40000, -20000, 1);
     testing::writeFile(path, tools::encodeWav16(cue, 22050));
-    std::unique_ptr<CueFile> file = CueFile::open(path);
-    ASSERT_NE(file, nullptr);
-    const std::optional<WavSamples> wav = parseWav(*file);
-    ASSERT_TRUE(wav.has_value());
-    const auto stream = CueStream::open(std::move(file), *wav, device(22050, AUDIO_S16LSB, 1));
+    const auto stream = CueStream::openFile(path, device(22050, AUDIO_S16LSB, 1));
     ASSERT_NE(stream, nullptr);
 
     std::filesystem::resize_file(path, tools::kWavHeaderBytes + cue.size());  // half the samples

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/sound/CueFile.h"
+
 namespace pellora::ui {
 namespace {
 
@@ -41,6 +43,19 @@ std::uint64_t deviceBytesOf(const WavSamples& samples, const SDL_AudioSpec& devi
 }
 
 }  // namespace
+
+std::unique_ptr<CueStream> CueStream::openFile(const std::string& path,
+                                               const SDL_AudioSpec& device) {
+    std::unique_ptr<CueFile> file = CueFile::open(path);
+    if (!file) {
+        return nullptr;
+    }
+    const std::optional<WavSamples> samples = parseWav(*file);
+    if (!samples) {
+        return nullptr;
+    }
+    return open(std::move(file), *samples, device);
+}
 
 std::unique_ptr<CueStream> CueStream::open(std::unique_ptr<ByteSource> source,
                                            const WavSamples& samples, const SDL_AudioSpec& device) {

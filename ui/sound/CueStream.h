@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "ui/sound/ByteSource.h"
@@ -24,6 +25,9 @@ class CueStream {
     };
 
   public:
+    // The cue of a WAV file; nothing when it is not one that can be played.
+    static std::unique_ptr<CueStream> openFile(const std::string& path,
+                                               const SDL_AudioSpec& device);
     // Nothing when SDL cannot convert this layout to the device's.
     static std::unique_ptr<CueStream> open(std::unique_ptr<ByteSource> source,
                                            const WavSamples& samples, const SDL_AudioSpec& device);

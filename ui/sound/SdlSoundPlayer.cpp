@@ -1,8 +1,5 @@
 #include "ui/sound/SdlSoundPlayer.h"
 
-#include "ui/sound/CueFile.h"
-#include "ui/sound/WavParser.h"
-
 namespace pellora::ui {
 
 namespace {
@@ -41,12 +38,8 @@ void SdlSoundPlayer::releaseIdleDevice() {
 }
 
 std::unique_ptr<CueStream> SdlSoundPlayer::streamFor(const std::string& path) {
-    if (std::unique_ptr<CueFile> file = CueFile::open(path)) {
-        if (const std::optional<WavSamples> samples = parseWav(*file)) {
-            if (auto stream = CueStream::open(std::move(file), *samples, output_->spec())) {
-                return stream;
-            }
-        }
+    if (auto stream = CueStream::openFile(path, output_->spec())) {
+        return stream;
     }
     return alertStream();
 }
