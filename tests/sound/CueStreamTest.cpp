@@ -46,7 +46,7 @@ Bytes readAll(CueStream& stream) {
     return out;
 }
 
-std::optional<Bytes> convertForDevice(const PcmView& pcm, const SDL_AudioSpec& device) {
+std::optional<Bytes> streamedForDevice(const PcmView& pcm, const SDL_AudioSpec& device) {
     const WavSamples samples{pcm.format, pcm.channels, pcm.sampleRate, 0, pcm.samples.size()};
     const auto stream =
         CueStream::open(std::make_unique<MemoryBytes>(pcm.samples), samples, device);
@@ -67,7 +67,7 @@ TEST(CueStream, LeavesSamplesAloneWhenTheDeviceTakesThemAsTheyAre) {
     const Bytes bytes = s16Bytes(samples);
 
     const auto out =
-        convertForDevice({SampleFormat::S16, 1, 22050, bytes}, device(22050, AUDIO_S16LSB, 1));
+        streamedForDevice({SampleFormat::S16, 1, 22050, bytes}, device(22050, AUDIO_S16LSB, 1));
 
     ASSERT_TRUE(out.has_value());
     EXPECT_EQ(s16Samples(*out), samples);
@@ -93,8 +93,8 @@ TEST(CueStream, BringsEveryFormatAndRateToTheDevice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto out = convertForDevice({c.format, c.channels, c.rate, c.samples},
-                                          device(22050, AUDIO_S16LSB, 1));
+        const auto out = streamedForDevice({c.format, c.channels, c.rate, c.samples},
+                                           device(22050, AUDIO_S16LSB, 1));
         ASSERT_TRUE(out.has_value());
         const std::vector<std::int16_t> samples = s16Samples(*out);
         const auto inFrames = c.samples.size() / (bytesPerSample(c.format) * c.channels);
@@ -111,8 +111,8 @@ TEST(CueStream, BringsEveryFormatAndRateToTheDevice) {
 TEST(CueStream, SpreadsMonoOverEveryDeviceChannel) {
     const std::vector<std::int16_t> mono = {100, -200, 300};
 
-    const auto out = convertForDevice({SampleFormat::S16, 1, 22050, s16Bytes(mono)},
-                                      device(22050, AUDIO_S16LSB, 2));
+    const auto out = streamedForDevice({SampleFormat::S16, 1, 22050, s16Bytes(mono)},
+                                       device(22050, AUDIO_S16LSB, 2));
 
     ASSERT_TRUE(out.has_value());
     const std::vector<std::int16_t> stereo = s16Samples(*out);
@@ -156,7 +156,7 @@ TEST(CueStream, CueOfAFileCutShortWhilePlayingEndsEarly) {
 
 TEST(CueStream, AlertIsAudibleAndFitsInHalfASecond) {
     const AlertSound alert;
-    const auto out = convertForDevice(alert.view(), device(22050, AUDIO_S16LSB, 1));
+    const auto out = streamedForDevice(alert.view(), device(22050, AUDIO_S16LSB, 1));
 
     ASSERT_TRUE(out.has_value());
     const std::vector<std::int16_t> samples = s16Samples(*out);
