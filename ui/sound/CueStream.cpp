@@ -7,7 +7,9 @@
 namespace pellora::ui {
 namespace {
 
-constexpr std::size_t kBlockBytes = 16 * 1024;
+// Each block is converted whole before any of it is played, so a small one keeps the wait for a
+// cue's first sound short (bench_sound: BM_LongCueFirstBuffer).
+constexpr std::size_t kBlockBytes = 4096;
 
 SDL_AudioFormat sdlFormatOf(SampleFormat format) {
     switch (format) {
