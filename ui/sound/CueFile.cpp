@@ -29,7 +29,7 @@ CueFile::~CueFile() {
 }
 
 bool CueFile::read(std::uint64_t offset, std::span<std::uint8_t> into) {
-    if (into.size() > kWindowBytes) {
+    if (into.size() >= kWindowBytes) {  // a block of samples: no use copying it twice
         return readFully(offset, into);
     }
     const bool inWindow = offset >= windowOffset_ && offset - windowOffset_ <= windowBytes_ &&
