@@ -4,6 +4,11 @@
 # the backgrounds. Needs PELLORA_DESKTOP_TEMPLATE, PELLORA_COMMAND_TEMPLATE and
 # PELLORA_INSTALL_WORK (a build-folder place to configure into).
 
+# Installs into different places may run at once (the tests, a package build): each configures
+# into a folder of its own.
+string(MD5 install_id "$ENV{DESTDIR}${pellora_prefix}")
+set(work "${PELLORA_INSTALL_WORK}/${install_id}")
+
 cmake_path(APPEND pellora_prefix "${pellora_program_dir}" OUTPUT_VARIABLE program_dir)
 cmake_path(APPEND pellora_prefix "${pellora_data_dir}" OUTPUT_VARIABLE data_dir)
 cmake_path(APPEND program_dir "pellora" OUTPUT_VARIABLE program)
@@ -31,8 +36,8 @@ if(pellora_command_dir)
   cmake_path(APPEND command_dir "pellora" OUTPUT_VARIABLE launcher)
   shell_word(PELLORA_COMMAND_DATA_DIR "${data_dir}")
   shell_word(PELLORA_COMMAND_PROGRAM "${program}")
-  configure_file("${PELLORA_COMMAND_TEMPLATE}" "${PELLORA_INSTALL_WORK}/pellora" @ONLY)
-  file(INSTALL DESTINATION "${command_dir}" TYPE PROGRAM FILES "${PELLORA_INSTALL_WORK}/pellora")
+  configure_file("${PELLORA_COMMAND_TEMPLATE}" "${work}/pellora" @ONLY)
+  file(INSTALL DESTINATION "${command_dir}" TYPE PROGRAM FILES "${work}/pellora")
 endif()
 
 # Every value in a desktop entry turns "\" into "\\"; Exec also needs quoting when the path
@@ -55,6 +60,6 @@ endfunction()
 
 desktop_exec_argument(PELLORA_DESKTOP_EXEC "${launcher}")
 desktop_string(PELLORA_DESKTOP_PATH "${data_dir}")
-configure_file("${PELLORA_DESKTOP_TEMPLATE}" "${PELLORA_INSTALL_WORK}/pellora.desktop" @ONLY)
+configure_file("${PELLORA_DESKTOP_TEMPLATE}" "${work}/pellora.desktop" @ONLY)
 file(INSTALL DESTINATION "${pellora_prefix}/share/applications" TYPE FILE
-     FILES "${PELLORA_INSTALL_WORK}/pellora.desktop")
+     FILES "${work}/pellora.desktop")
