@@ -26,10 +26,9 @@ std::string withSeparator(std::string folder) {
     return folder;
 }
 
-// A session without HOME (started by a service, or with a cleared environment) still has the
-// home its account names.
+// The home the player's account names.
 std::string accountHome() {
-    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
     passwd entry{};
     passwd* found = nullptr;
@@ -63,10 +62,11 @@ std::string SystemGamePlatform::programFilePath() const {
 }
 
 std::string SystemGamePlatform::playerDataFolder() const {
-    const char* home = std::getenv("HOME");
-    const std::string fromAccount = isAbsolute(home) ? std::string() : accountHome();
-    return playerDataFolderFrom(std::getenv("XDG_DATA_HOME"),
-                                isAbsolute(home) ? home : fromAccount.c_str());
+    // A session without HOME (started by a service, or with a cleared environment) still has
+    // the home its account names.
+    const char* fromEnvironment = std::getenv("HOME");
+    const std::string home = isAbsolute(fromEnvironment) ? fromEnvironment : accountHome();
+    return playerDataFolderFrom(std::getenv("XDG_DATA_HOME"), home.c_str());
 }
 
 std::uint64_t SystemGamePlatform::clockSeed() const {
