@@ -24,10 +24,9 @@ std::vector<Rect> withoutRect(const std::vector<Rect>& rects, const Rect& hole) 
                                {r.left, cut.bottom(), r.width, r.bottom() - cut.bottom()},
                                {r.left, cut.top, cut.left - r.left, cut.height},
                                {cut.right(), cut.top, r.right() - cut.right(), cut.height}};
-        for (const Rect& piece : pieces) {
+        for (const Rect& piece : pieces)
             if (!piece.empty())
                 outside.push_back(piece);
-        }
     }
     return outside;
 }
@@ -53,24 +52,21 @@ void Control::setParent(Control& parent) {
 }
 
 bool Control::isWithin(const Control& ancestor) const {
-    for (const Control* c = this; c != nullptr; c = c->parent_) {
+    for (const Control* c = this; c != nullptr; c = c->parent_)
         if (c == &ancestor)
             return true;
-    }
     return false;
 }
 
 std::vector<Control*> Control::childrenInStackingOrder() const {
     std::vector<Control*> order;
     order.reserve(children_.size());
-    for (Control* c : children_) {
+    for (Control* c : children_)
         if (!c->hasOwnWindow())
             order.push_back(c);
-    }
-    for (Control* c : children_) {
+    for (Control* c : children_)
         if (c->hasOwnWindow())
             order.push_back(c);
-    }
     return order;
 }
 
@@ -132,10 +128,9 @@ void Control::alignChildren() {
 
     Rect area = alignArea();
     std::vector<Control*> tops;
-    for (Control* c : children_) {
+    for (Control* c : children_)
         if (c->visible_ && c->align_ == Align::Top)
             tops.push_back(c);
-    }
     std::stable_sort(tops.begin(), tops.end(),
                      [](const Control* a, const Control* b) { return a->top() < b->top(); });
     for (Control* c : tops) {
@@ -232,18 +227,16 @@ Rect Control::windowRect() const {
 }
 
 bool Control::showing() const {
-    for (const Control* c = this; c != nullptr; c = c->parent_) {
+    for (const Control* c = this; c != nullptr; c = c->parent_)
         if (!c->visible_)
             return false;
-    }
     return true;
 }
 
 bool Control::enabledWithParents() const {
-    for (const Control* c = this; c != nullptr; c = c->parent_) {
+    for (const Control* c = this; c != nullptr; c = c->parent_)
         if (!c->enabled_)
             return false;
-    }
     return true;
 }
 
@@ -272,9 +265,8 @@ RepaintTarget* Control::repaintTargetOfRoot() const {
 }
 
 void Control::invalidateRect(const Rect& windowRect) const {
-    if (RepaintTarget* target = repaintTargetOfRoot(); target != nullptr && !windowRect.empty()) {
+    if (RepaintTarget* target = repaintTargetOfRoot(); target != nullptr && !windowRect.empty())
         target->invalidate(windowRect);
-    }
 }
 
 void Control::invalidate() {

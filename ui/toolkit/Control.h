@@ -118,8 +118,9 @@ class Control {
     // painted at all: they paint every pixel there anyway. A paint that throws loses only its
     // own control: the first error is kept in `firstError` and the walk goes on.
     void paintTree(Painter& painter, std::exception_ptr& firstError);
-    // The topmost visible, enabled descendant at `point` (in this control's coordinates, before
-    // the root's scrolling): nullptr where only this control's own surface is.
+    // The topmost visible, enabled descendant at `point`, given in the coordinates this
+    // control's children are placed in (a scrolled root's scroll offset is not applied):
+    // nullptr where only this control's own surface is.
     Control* descendantAt(Point point) const;
 
     virtual void mouseDown(const MouseEvent&) {}

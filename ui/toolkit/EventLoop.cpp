@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ui/toolkit/Application.h"
+#include "ui/toolkit/LostWindows.h"
 #include "ui/toolkit/Window.h"
 
 namespace pellora::ui {
@@ -50,15 +51,16 @@ EventLoop::EventLoop(Application& application) : application_(&application) {
     // The software path keeps every pixel exact and spares loading a GL driver.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
-    }
     // With no display at all SDL falls back to a driver that shows nothing; a player would face
     // an invisible window that never ends. Such a driver is taken only when asked for by name.
     if (showsNothing(SDL_GetCurrentVideoDriver()) && !videoDriverNamed()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("Cannot open the display: no display is available");
     }
+    // The only way SDL tells that another program destroyed one of our windows.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 EventLoop::~EventLoop() {
@@ -89,6 +91,16 @@ Window* EventLoop::windowWithId(unsigned id) const {
     return found == windows_.end() ? nullptr : *found;
 }
 
+void EventLoop::closeLostWindow(const SDL_Event& event) {
+    const auto lost = destroyedWindowOf(event);
+    if (!lost)
+        return;
+    const auto found = std::find_if(windows_.begin(), windows_.end(),
+                                    [&](Window* w) { return w->nativeId() == *lost; });
+    if (found != windows_.end())
+        runGuarded([w = *found] { w->requestClose(); });
+}
+
 void EventLoop::report() {
     const std::exception_ptr error = std::current_exception();
     for (Window* w : windows_)
@@ -117,6 +129,10 @@ void EventLoop::paintAll() {
 void EventLoop::handle(const SDL_Event& event, Window* modal) {
     if (event.type == SDL_QUIT) {
         terminating_ = true;
+        return;
+    }
+    if (event.type == SDL_SYSWMEVENT) {
+        closeLostWindow(event);
         return;
     }
     for (const auto& [type, handler] : eventHandlers_) {
@@ -150,9 +166,8 @@ void EventLoop::waitAndHandle(Window* modal, const std::function<bool()>& done) 
             runGuarded(work);
         paintAll();
     }
-    if (SDL_WaitEvent(&event) == 0) {
+    if (SDL_WaitEvent(&event) == 0)
         throw std::runtime_error(std::string("Waiting for events failed: ") + SDL_GetError());
-    }
     handle(event, modal);
 }
 

@@ -10,10 +10,9 @@ namespace {
 
 std::vector<Control*> ownWindowChildrenByTabOrder(const Control& parent) {
     std::vector<Control*> result;
-    for (Control* c : parent.children()) {
+    for (Control* c : parent.children())
         if (c->hasOwnWindow())
             result.push_back(c);
-    }
     std::stable_sort(result.begin(), result.end(), [](const Control* a, const Control* b) {
         return a->tabOrder() < b->tabOrder();
     });

@@ -71,11 +71,9 @@ Rect ScrollBar::thumb() const {
 void ScrollBar::paint(Painter& painter) {
     // The track is the classic fine checkerboard of face and highlight.
     const Rect track{0, arrowLength(), width(), height() - 2 * arrowLength()};
-    for (int y = track.top; y < track.bottom(); ++y) {
-        for (int x = 0; x < width(); ++x) {
+    for (int y = track.top; y < track.bottom(); ++y)
+        for (int x = 0; x < width(); ++x)
             painter.setPixel(x, y, (x + y) % 2 == 0 ? colors::BtnHighlight : colors::BtnFace);
-        }
-    }
     const Rect up = upArrow();
     const Rect down = downArrow();
     drawButtonFace(painter, up, held_ == Part::UpArrow);

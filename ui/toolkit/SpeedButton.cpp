@@ -42,16 +42,14 @@ const Bitmap& SpeedButton::engravedGlyph() {
     if (!engraved_) {
         Bitmap engraved(glyph_.width() + 1, glyph_.height() + 1, EngravedKey);
         for (int y = 0; y < glyph_.height(); ++y) {
-            for (int x = 0; x < glyph_.width(); ++x) {
+            for (int x = 0; x < glyph_.width(); ++x)
                 if (glyph_.at(x, y) == colors::Black)
                     engraved.set(x + 1, y + 1, colors::BtnHighlight);
-            }
         }
         for (int y = 0; y < glyph_.height(); ++y) {
-            for (int x = 0; x < glyph_.width(); ++x) {
+            for (int x = 0; x < glyph_.width(); ++x)
                 if (glyph_.at(x, y) == colors::Black)
                     engraved.set(x, y, colors::BtnShadow);
-            }
         }
         engraved_ = std::move(engraved);
     }
@@ -60,21 +58,19 @@ const Bitmap& SpeedButton::engravedGlyph() {
 
 void SpeedButton::paint(Painter& painter) {
     const Rect all{0, 0, width(), height()};
-    if (!flat_) {
+    if (!flat_)
         drawButtonFace(painter, all, pressed());
-    } else if (pressed()) {
+    else if (pressed())
         painter.drawEdge(all, colors::BtnShadow, colors::BtnHighlight);
-    } else if (hovered_ && enabled()) {
+    else if (hovered_ && enabled())
         painter.drawEdge(all, colors::BtnHighlight, colors::BtnShadow);
-    }
     if (glyph_.empty())
         return;
     const Point at = glyphPosition();
-    if (enabled()) {
+    if (enabled())
         painter.drawBitmapKeyed(glyph_, at, glyph_.at(0, glyph_.height() - 1));
-    } else {
+    else
         painter.drawBitmapKeyed(engravedGlyph(), at, EngravedKey);
-    }
 }
 
 void SpeedButton::setHovered(bool hovered) {

@@ -35,10 +35,9 @@ void VerticalScroller::layOut(Size clientSize) {
 
 int VerticalScroller::contentHeight() const {
     int bottom = 0;
-    for (const Control* c : content_->children()) {
+    for (const Control* c : content_->children())
         if (c->visible() && c->align() != Align::Client)
             bottom = std::max(bottom, c->bounds().bottom());
-    }
     return bottom;
 }
 

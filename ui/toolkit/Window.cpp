@@ -99,10 +99,11 @@ Window::Window(EventLoop& loop, Form& form, const std::string& caption, Size cli
     window_ =
         SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                          std::max(clientSize.width, 1), std::max(clientSize.height, 1), flags);
-    if (window_ == nullptr) {
+    if (window_ == nullptr)
         throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
-    }
     id_ = SDL_GetWindowID(window_);
+    nativeId_ = nativeIdOf(window_);
+    rememberOwnWindow(nativeId_);
     form_->resize(clientSize);
     form_->setPresenter(this);
     loop_->add(*this);
@@ -151,9 +152,8 @@ void Window::show() {
         // size is known only once the window is mapped.
         int top = 0, left = 0, bottom = 0, right = 0;
         if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
-            (top != 0 || left != 0)) {
+            (top != 0 || left != 0))
             setClientPosition({firstPosition_->x + left, firstPosition_->y + top});
-        }
     }
     placed_ = true;
     // The first painting, which the activation below may already start, goes into the surface.
@@ -165,6 +165,11 @@ void Window::takeFocus() {
     SDL_RaiseWindow(window_);
     SDL_SetWindowInputFocus(window_);
     form_->dispatch(events::FocusIn{});
+}
+
+void Window::requestClose() {
+    if (onCloseRequest)
+        onCloseRequest();
 }
 
 void Window::paintPending() {
@@ -237,9 +242,8 @@ void Window::update(SDL_Surface* surface, const std::vector<Rect>& rects) {
         if (const Rect r = each.intersected(area); !r.empty())
             updates.push_back({r.left, r.top, r.width, r.height});
     }
-    if (!updates.empty()) {
+    if (!updates.empty())
         SDL_UpdateWindowSurfaceRects(window_, updates.data(), static_cast<int>(updates.size()));
-    }
 }
 
 void Window::presentAll() {
@@ -289,8 +293,7 @@ void Window::handle(const SDL_Event& event, bool input) {
         }
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT) != 0) {
-                if (onCloseRequest)
-                    onCloseRequest();
+                requestClose();
                 break;
             }
             form_->dispatch(events::KeyDown{keyOf(event.key.keysym)});
@@ -330,8 +333,7 @@ void Window::handleWindowEvent(const SDL_Event& event, bool input) {
                 form_->dispatch(events::PointerLeft{});
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            if (onCloseRequest)
-                onCloseRequest();
+            requestClose();
             break;
         default:
             break;

@@ -112,13 +112,11 @@ void drawShape(LedImage& image, int cellLeft, const Shape& shape, bool lit) {
     const int unlitParity = (first.firstRow + first.firstColumn) % 2;
     for (const Run& run : shape) {
         for (int row = run.firstRow; row <= run.lastRow; ++row) {
-            for (int column = run.firstColumn; column <= run.lastColumn; ++column) {
-                if (lit) {
+            for (int column = run.firstColumn; column <= run.lastColumn; ++column)
+                if (lit)
                     image.set(cellLeft + column, row, LedPixel::Lit);
-                } else if ((row + column) % 2 == unlitParity) {
+                else if ((row + column) % 2 == unlitParity)
                     image.set(cellLeft + column, row, LedPixel::Unlit);
-                }
-            }
         }
     }
 }
@@ -128,9 +126,8 @@ LedImage buildStrip(TVrNumStyle style) {
     LedImage strip(StripCells * table.cell.width, table.cell.height);
     for (int cell = 0; cell <= BlankCell; ++cell) {
         const std::uint8_t lit = cell < BlankCell ? DigitSegments[cell] : 0;
-        for (int s = 0; s < 7; ++s) {
+        for (int s = 0; s < 7; ++s)
             drawShape(strip, cell * table.cell.width, table.segments[s], (lit >> s) & 1);
-        }
     }
     drawShape(strip, NoSignCell * table.cell.width, table.minus, false);
     drawShape(strip, MinusCell * table.cell.width, table.minus, true);
@@ -140,11 +137,9 @@ LedImage buildStrip(TVrNumStyle style) {
 LedImage buildSeparator(Size size, const Shape& dots) {
     LedImage image(size.width, size.height);
     for (const Run& dot : dots) {
-        for (int row = dot.firstRow; row <= dot.lastRow; ++row) {
-            for (int column = dot.firstColumn; column <= dot.lastColumn; ++column) {
+        for (int row = dot.firstRow; row <= dot.lastRow; ++row)
+            for (int column = dot.firstColumn; column <= dot.lastColumn; ++column)
                 image.set(column, row, LedPixel::Lit);
-            }
-        }
     }
     return image;
 }

@@ -65,10 +65,9 @@ void drawOutline(Painter& painter, const Font& font, Point at, const Accelerated
             if (inked(x, y))
                 continue;
             bool edge = false;
-            for (int dy = -1; dy <= 1 && !edge; ++dy) {
+            for (int dy = -1; dy <= 1 && !edge; ++dy)
                 for (int dx = -1; dx <= 1 && !edge; ++dx)
                     edge = inked(x + dx, y + dy);
-            }
             if (edge)
                 painter.setPixel(at.x - Margin + x, at.y - Margin + y, color);
         }
