@@ -32,25 +32,21 @@ void forEachBand(int length, bool half, int width, Color c1, Color c2, BandFunct
         band(position, gradientStep(c1, c2, d, h));
 }
 
-// Diagonal gradients are constant along lines of slope ±1. Line k of width w covers the
-// diagonals k … k + w − 1 and has the colour of step k of D = width + height; the key of a
-// pixel is the index of its diagonal, in 0 … D.
-void renderChord(Bitmap& out, bool fromBottomLeft, int bandWidth, Color c1, Color c2) {
-    const int w = out.width();
-    const int h = out.height();
-    const int total = w + h;
-    std::vector<Color> diagonal(static_cast<std::size_t>(total) + 1);
-    for (int key = 0; key <= total; ++key) {
-        diagonal[static_cast<std::size_t>(key)] =
-            gradientStep(c1, c2, key - key % bandWidth, total);
-    }
-    for (int y = 0; y < h; ++y) {
-        // gdChord1: lines from (k, 0) down-left to the left edge, so x + y = k.
-        // gdChord2: lines from (0, H − k) down-right, so k = H − y + x.
-        const int firstKey = fromBottomLeft ? h - y : y;
-        const Color* from = diagonal.data() + firstKey;
-        std::copy(from, from + w, out.row(y));
-    }
+// The colour of each of `length` lines across one axis, the bands laid one after the other.
+std::vector<Color> bandColors(int length, bool half, int width, Color c1, Color c2) {
+    std::vector<Color> colors(static_cast<std::size_t>(length));
+    forEachBand(length, half, width, c1, c2, [&](int position, Color c) {
+        const int end = std::min(position + width, length);
+        for (int i = std::max(position, 0); i < end; ++i)
+            colors[static_cast<std::size_t>(i)] = c;
+    });
+    return colors;
+}
+
+Bitmap rowOf(const std::vector<Color>& colors) {
+    Bitmap row(static_cast<int>(colors.size()), 1);
+    std::copy(colors.begin(), colors.end(), row.row(0));
+    return row;
 }
 
 }  // namespace
@@ -62,37 +58,76 @@ Color gradientStep(Color c1, Color c2, int d, int n) {
                channelStep(blueOf(c1), blueOf(c2), d, n));
 }
 
-Bitmap renderGradient(Size size, const GradientLook& look) {
-    Bitmap out(std::max(size.width, 0), std::max(size.height, 0));
-    if (out.empty())
-        return out;
+GradientLines::GradientLines(Size size, const GradientLook& look)
+    : size_{std::max(size.width, 0), std::max(size.height, 0)}, look_(look) {
+    if (size_.width == 0 || size_.height == 0)
+        return;
     Color c1 = look.startColor;
     Color c2 = look.endColor;
     if (look.swapColors)
         std::swap(c1, c2);
     const int bandWidth = std::max(look.colorWidth, 1);
-    Painter painter(out);
-
     switch (look.direction) {
         case TVrGradDirection::gdUpDown:
         case TVrGradDirection::gdUpDownHalf:
-            forEachBand(out.height(), look.direction == TVrGradDirection::gdUpDownHalf, bandWidth,
-                        c1, c2, [&](int y, Color c) {
-                            painter.fillRect({0, y, out.width(), bandWidth}, c);
-                        });
+            axis_ = Axis::Rows;
+            rowColors_ = bandColors(size_.height, look.direction == TVrGradDirection::gdUpDownHalf,
+                                    bandWidth, c1, c2);
             break;
         case TVrGradDirection::gdLeftRight:
         case TVrGradDirection::gdLeftRightHalf:
-            forEachBand(out.width(), look.direction == TVrGradDirection::gdLeftRightHalf, bandWidth,
-                        c1, c2, [&](int x, Color c) {
-                            painter.fillRect({x, 0, bandWidth, out.height()}, c);
-                        });
+            axis_ = Axis::Columns;
+            line_ =
+                rowOf(bandColors(size_.width, look.direction == TVrGradDirection::gdLeftRightHalf,
+                                 bandWidth, c1, c2));
             break;
         case TVrGradDirection::gdChord1:
-        case TVrGradDirection::gdChord2:
-            renderChord(out, look.direction == TVrGradDirection::gdChord2, bandWidth, c1, c2);
+        case TVrGradDirection::gdChord2: {
+            // Diagonal gradients are constant along lines of slope ±1. Line k of width w covers
+            // the diagonals k … k + w − 1 and has the colour of step k of D = width + height;
+            // the key of a pixel is the index of its diagonal, in 0 … D.
+            axis_ = Axis::Diagonals;
+            const int total = size_.width + size_.height;
+            std::vector<Color> diagonals(static_cast<std::size_t>(total) + 1);
+            for (int key = 0; key <= total; ++key) {
+                diagonals[static_cast<std::size_t>(key)] =
+                    gradientStep(c1, c2, key - key % bandWidth, total);
+            }
+            line_ = rowOf(diagonals);
+            fromBottomLeft_ = look.direction == TVrGradDirection::gdChord2;
             break;
+        }
     }
+}
+
+void GradientLines::paint(Painter& painter) const {
+    const Rect area = painter.clip().intersected({0, 0, size_.width, size_.height});
+    for (int y = area.top; y < area.bottom(); ++y) {
+        switch (axis_) {
+            case Axis::Rows:
+                painter.horizontalLine(area.left, area.right(), y,
+                                       rowColors_[static_cast<std::size_t>(y)]);
+                break;
+            case Axis::Columns:
+                painter.clipped({area.left, y, area.width, 1}).drawBitmap(line_, {0, y});
+                break;
+            case Axis::Diagonals: {
+                // gdChord1: lines from (k, 0) down-left to the left edge, so x + y = k.
+                // gdChord2: lines from (0, H − k) down-right, so k = H − y + x.
+                const int firstKey = fromBottomLeft_ ? size_.height - y : y;
+                painter.clipped({area.left, y, area.width, 1}).drawBitmap(line_, {-firstKey, y});
+                break;
+            }
+        }
+    }
+}
+
+Bitmap renderGradient(Size size, const GradientLook& look) {
+    Bitmap out(std::max(size.width, 0), std::max(size.height, 0));
+    if (out.empty())
+        return out;
+    Painter painter(out);
+    GradientLines(size, look).paint(painter);
     return out;
 }
 
@@ -126,11 +161,9 @@ void TVrGradient::setColorWidth(int width) {
 }
 
 void TVrGradient::paint(Painter& painter) {
-    if (rendered_.size() != size() || renderedLook_ != look_) {
-        rendered_ = renderGradient(size(), look_);
-        renderedLook_ = look_;
-    }
-    painter.drawBitmap(rendered_, {0, 0});
+    if (lines_.size() != size() || lines_.look() != look_)
+        lines_ = GradientLines(size(), look_);
+    lines_.paint(painter);
 }
 
 }  // namespace pellora::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/toolkit/Bitmap.h"
 #include "ui/toolkit/Color.h"
@@ -32,11 +33,34 @@ struct GradientLook {
 // one pixel can overshoot) stay within 0 … 255; with n = 0 the result is c1.
 Color gradientStep(Color c1, Color c2, int d, int n);
 
+// A gradient as the lines it is made of: one colour for each row, each column or each
+// diagonal, a few hundred colours where the whole picture would take hundreds of kilobytes.
+class GradientLines {
+  public:
+    GradientLines() = default;
+    GradientLines(Size size, const GradientLook& look);
+    Size size() const { return size_; }
+    const GradientLook& look() const { return look_; }
+    // Paints the gradient with its top-left corner at the painter's origin.
+    void paint(Painter& painter) const;
+
+  private:
+    enum class Axis { Rows, Columns, Diagonals };
+    Size size_;
+    GradientLook look_;
+    Axis axis_ = Axis::Rows;
+    bool fromBottomLeft_ = false;
+    // One colour a row.
+    std::vector<Color> rowColors_;
+    // One colour a column, or a diagonal: each row shows a part of it.
+    Bitmap line_;
+};
+
 // The whole gradient for an area of `size`.
 Bitmap renderGradient(Size size, const GradientLook& look);
 
-// A gradient backdrop. Its picture is rendered once per size and look and then only copied, as
-// the panels behind it repaint often.
+// A gradient backdrop. Its lines are worked out once per size and look and then only copied,
+// as the panels behind it repaint often.
 class TVrGradient : public Control {
   public:
     explicit TVrGradient(std::string name);
@@ -59,8 +83,7 @@ class TVrGradient : public Control {
 
   private:
     GradientLook look_;
-    GradientLook renderedLook_;
-    Bitmap rendered_;
+    GradientLines lines_;
 };
 
 }  // namespace pellora::ui
