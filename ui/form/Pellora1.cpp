@@ -5,6 +5,7 @@
 
 #include "assets/EmbeddedJpegs.h"
 #include "assets/Glyphs.h"
+#include "assets/TapePictures.h"
 #include "ui/board/BoardPositions.h"
 #include "ui/form/JpegGraphic.h"
 #include "ui/pictures/PictureFile.h"
@@ -85,11 +86,10 @@ void setUpLed(TVrNum& led, Control& parent, Rect bounds, int digits, int max, in
     led.setValue(value);
 }
 
-void setUpGlyphButton(TSpeedButton& button, Control& parent, Rect bounds, const Bitmap& glyph,
-                      bool flat) {
+void setUpGlyphButton(TSpeedButton& button, Control& parent, Rect bounds, Bitmap glyph, bool flat) {
     place(button, parent, bounds);
     button.setFlat(flat);
-    button.setGlyph(glyph);
+    button.setGlyph(std::move(glyph));
 }
 
 }  // namespace
@@ -173,8 +173,9 @@ void TForm1::layOutBoard() {
 
     for (model::TapeId tape = 1; tape <= model::MaxTapes; ++tape) {
         const Point at = laidOutTapeTopLeft(tape);
+        // Each tape's picture is made for its button alone, which keeps the one copy of it.
         setUpGlyphButton(tapeButton(tape), Panel3, {at.x, at.y, TapeButtonWidth, TapeButtonHeight},
-                         assets::tapeGlyph(tape), true);
+                         assets::buildTapePicture(tape), true);
     }
 
     place(Image5, Panel3, {4, 276, 616, 125});
