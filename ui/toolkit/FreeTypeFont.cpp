@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
@@ -39,30 +40,47 @@ std::pair<int, int> lineMetrics(FT_Face face, int emPixels) {
 
 }  // namespace
 
-FreeTypeFont::FreeTypeFont(std::shared_ptr<const FreeTypeLibrary> library, const std::string& file,
-                           int faceIndex, int emPixels, bool embolden)
-    : library_(std::move(library)), embolden_(embolden) {
+FreeTypeFace::FreeTypeFace(std::shared_ptr<const FreeTypeLibrary> library, const std::string& file,
+                           int faceIndex)
+    : library_(std::move(library)), file_(file) {
     if (FT_New_Face(library_->handle(), file.c_str(), faceIndex, &face_) != 0)
         throw std::runtime_error("Cannot load the font file " + file);
-    if (!FT_IS_SCALABLE(face_) || FT_Set_Pixel_Sizes(face_, 0, std::max(emPixels, 1)) != 0) {
+    if (!FT_IS_SCALABLE(face_)) {
         FT_Done_Face(face_);
         throw std::runtime_error("Cannot scale the font file " + file);
     }
-    std::tie(ascent_, descent_) = lineMetrics(face_, std::max(emPixels, 1));
-    if (face_->family_name != nullptr)
-        familyName_ = face_->family_name;
+}
+
+FreeTypeFace::~FreeTypeFace() {
+    FT_Done_Face(face_);
+}
+
+FreeTypeFont::FreeTypeFont(std::shared_ptr<const FreeTypeFace> face, int emPixels, bool embolden)
+    : face_(std::move(face)), embolden_(embolden) {
+    const FT_Face handle = face_->handle();
+    if (FT_New_Size(handle, &size_) != 0)
+        throw std::runtime_error("Cannot scale the font file " + face_->file());
+    if (FT_Activate_Size(size_) != 0 || FT_Set_Pixel_Sizes(handle, 0, std::max(emPixels, 1)) != 0) {
+        FT_Done_Size(size_);
+        throw std::runtime_error("Cannot scale the font file " + face_->file());
+    }
+    std::tie(ascent_, descent_) = lineMetrics(handle, std::max(emPixels, 1));
+    if (handle->family_name != nullptr)
+        familyName_ = handle->family_name;
 }
 
 FreeTypeFont::~FreeTypeFont() {
-    FT_Done_Face(face_);
+    FT_Done_Size(size_);
 }
 
 const FreeTypeFont::Glyph& FreeTypeFont::glyph(char32_t codePoint) const {
     if (auto found = glyphs_.find(codePoint); found != glyphs_.end())
         return found->second;
     Glyph g;
-    if (FT_Load_Char(face_, codePoint, FT_LOAD_DEFAULT) == 0) {
-        FT_GlyphSlot slot = face_->glyph;
+    // The face is shared by every size made from it; this one is loaded at its own.
+    const FT_Face face = face_->handle();
+    if (FT_Activate_Size(size_) == 0 && FT_Load_Char(face, codePoint, FT_LOAD_DEFAULT) == 0) {
+        FT_GlyphSlot slot = face->glyph;
         if (embolden_)
             FT_GlyphSlot_Embolden(slot);
         g.advance = static_cast<int>((slot->advance.x + 32) >> 6);

@@ -11,6 +11,7 @@
 
 typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;
+typedef struct FT_SizeRec_* FT_Size;
 
 namespace pellora::ui {
 
@@ -27,15 +28,35 @@ class FreeTypeLibrary {
     FT_Library library_ = nullptr;
 };
 
-// One font file loaded at one em size in pixels, with greyscale antialiased glyphs cached as
-// they are first drawn. The line height is the rounded ascent plus the rounded descent of the
-// face's Windows metrics, which is how the desktop we copy measures a line.
-class FreeTypeFont final : public Font {
+// One face of a font file, opened once and shared by every size drawn from it: each opening
+// maps the file anew, and the pages its glyphs touch would be resident once per size.
+class FreeTypeFace {
   public:
     // Throws std::runtime_error when the file cannot be loaded as a scalable face.
-    FreeTypeFont(std::shared_ptr<const FreeTypeLibrary> library, const std::string& file,
-                 int faceIndex, int emPixels, bool embolden);
+    FreeTypeFace(std::shared_ptr<const FreeTypeLibrary> library, const std::string& file,
+                 int faceIndex);
+    ~FreeTypeFace();
+    FreeTypeFace(const FreeTypeFace&) = delete;
+    FreeTypeFace& operator=(const FreeTypeFace&) = delete;
+    FT_Face handle() const { return face_; }
+    const std::string& file() const { return file_; }
+
+  private:
+    std::shared_ptr<const FreeTypeLibrary> library_;
+    std::string file_;
+    FT_Face face_ = nullptr;
+};
+
+// A face at one em size in pixels, with greyscale antialiased glyphs cached as they are first
+// drawn. The line height is the rounded ascent plus the rounded descent of the face's Windows
+// metrics, which is how the desktop we copy measures a line.
+class FreeTypeFont final : public Font {
+  public:
+    // Throws std::runtime_error when the face cannot be scaled to that size.
+    FreeTypeFont(std::shared_ptr<const FreeTypeFace> face, int emPixels, bool embolden);
     ~FreeTypeFont() override;
+    FreeTypeFont(const FreeTypeFont&) = delete;
+    FreeTypeFont& operator=(const FreeTypeFont&) = delete;
 
     Size measure(std::string_view text) const override;
     int lineHeight() const override { return ascent_ + descent_; }
@@ -56,8 +77,8 @@ class FreeTypeFont final : public Font {
     };
     const Glyph& glyph(char32_t codePoint) const;
 
-    std::shared_ptr<const FreeTypeLibrary> library_;
-    FT_Face face_ = nullptr;
+    std::shared_ptr<const FreeTypeFace> face_;
+    FT_Size size_ = nullptr;
     bool embolden_ = false;
     int ascent_ = 0;
     int descent_ = 0;

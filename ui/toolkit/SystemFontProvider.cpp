@@ -89,8 +89,10 @@ std::shared_ptr<const FreeTypeFont> SystemFontProvider::freeTypeFont(const FontS
     if (auto found = fonts_.find(key); found != fonts_.end())
         return found->second;
     const FontFile file = locate(spec);
-    auto font = std::make_shared<const FreeTypeFont>(library_, file.path, file.index, spec.height,
-                                                     file.synthesizeBold);
+    auto& face = faces_[{file.path, file.index}];
+    if (!face)
+        face = std::make_shared<const FreeTypeFace>(library_, file.path, file.index);
+    auto font = std::make_shared<const FreeTypeFont>(face, spec.height, file.synthesizeBold);
     fonts_.emplace(key, font);
     return font;
 }

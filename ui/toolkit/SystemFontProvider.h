@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "ui/toolkit/Font.h"
 
 namespace pellora::ui {
 
 class FreeTypeLibrary;
+class FreeTypeFace;
 class FreeTypeFont;
 
 // Finds fonts on this system through fontconfig and loads them with FreeType. "Arial" resolves
@@ -38,6 +40,7 @@ class SystemFontProvider final : public FontProvider {
     FontFile locate(const FontSpec& spec) const;
 
     std::shared_ptr<const FreeTypeLibrary> library_;
+    std::map<std::pair<std::string, int>, std::shared_ptr<const FreeTypeFace>> faces_;
     std::map<std::tuple<std::string, int, bool>, std::shared_ptr<const FreeTypeFont>> fonts_;
 };
 
