@@ -1,8 +1,11 @@
 #include "assets/Glyphs.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <span>
 
+#include "assets/EmbeddedPixels.h"
 #include "assets/TapePictures.h"
 #include "assets/WindowIcon.h"
 
@@ -33,7 +36,13 @@ const ui::Bitmap& levelGlyph(LevelStep step) {
 }
 
 const ui::Bitmap& windowIcon() {
-    static const ui::Bitmap icon = buildWindowIcon();
+    static const ui::Bitmap icon = [] {
+        ui::Bitmap made(WindowIconSize, WindowIconSize);
+        const std::span<const std::uint32_t> pixels = windowIconPixels();
+        assert(pixels.size() == static_cast<std::size_t>(WindowIconSize * WindowIconSize));
+        std::copy(pixels.begin(), pixels.end(), made.data());
+        return made;
+    }();
     return icon;
 }
 

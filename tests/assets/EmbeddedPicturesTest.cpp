@@ -13,6 +13,7 @@
 #include "assets/Glyphs.h"
 #include "assets/RodShading.h"
 #include "assets/TargetStrip.h"
+#include "assets/WindowIcon.h"
 #include "ui/pictures/JpegPicture.h"
 
 namespace pellora::assets {
@@ -185,6 +186,8 @@ TEST(EmbeddedPictures, DefaultBackgroundVariesAlongItsRollersNotOnlyDownThePictu
 TEST(WindowIcon, FiveRollsOnAnOpaqueWhiteBackground) {
     const ui::Bitmap& icon = windowIcon();
     ASSERT_EQ(icon.size(), (ui::Size{32, 32}));
+    // The program carries the icon drawn at build time, pixel for pixel.
+    EXPECT_EQ(icon, buildWindowIcon());
     for (const ui::Point corner : {ui::Point{0, 0}, ui::Point{31, 0}, ui::Point{0, 31}})
         EXPECT_EQ(icon.at(corner.x, corner.y), ui::colors::White);
     // Each roll's colour covers a good part of the icon.

@@ -1,5 +1,7 @@
 // Encodes the rod, the target strip and the default background as JPEG streams and writes
 // them as a C++ source of byte arrays, so the program carries them like files it decodes.
+// The window icon goes in beside them as plain pixels: drawing it from its shapes costs the
+// program's start as much as all its other pictures together.
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -11,6 +13,7 @@
 #include "assets/ImageFiles.h"
 #include "assets/RodPicture.h"
 #include "assets/TargetStrip.h"
+#include "assets/WindowIcon.h"
 
 namespace {
 
@@ -26,6 +29,19 @@ void writeArray(std::ostream& out, const std::string& name,
         if (i % 20 == 0)
             out << "\n   ";
         out << ' ' << static_cast<unsigned>(bytes[i]) << ',';
+    }
+    out << "\n};\n";
+}
+
+void writePixels(std::ostream& out, const std::string& name, const pellora::ui::Bitmap& picture) {
+    out << "constexpr std::uint32_t " << name << "[" << picture.width() * picture.height()
+        << "] = {";
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (x % 8 == 0)
+                out << "\n   ";
+            out << ' ' << picture.at(x, y) << "u,";
+        }
     }
     out << "\n};\n";
 }
@@ -47,15 +63,18 @@ int main(int argc, char** argv) {
     {
         std::ofstream out(temporary, std::ios::trunc);
         out << "// Made by pellora_embed_jpeg when the program is built.\n"
-               "#include \"assets/EmbeddedJpegs.h\"\n\n"
+               "#include \"assets/EmbeddedJpegs.h\"\n"
+               "#include \"assets/EmbeddedPixels.h\"\n\n"
                "namespace pellora::assets {\nnamespace {\n\n";
         for (const Embedded& picture : pictures)
             writeArray(out, std::string(picture.function) + "Bytes",
                        pellora::assets::encodeJpeg(picture.build()));
+        writePixels(out, "windowIconColors", pellora::assets::buildWindowIcon());
         out << "\n}  // namespace\n\n";
         for (const Embedded& picture : pictures)
             out << "std::span<const std::uint8_t> " << picture.function << "() { return "
                 << picture.function << "Bytes; }\n";
+        out << "std::span<const std::uint32_t> windowIconPixels() { return windowIconColors; }\n";
         out << "\n}  // namespace pellora::assets\n";
         if (!out.flush()) {
             std::cerr << "cannot write " << temporary << "\n";
