@@ -88,7 +88,12 @@ std::shared_ptr<const FreeTypeFont> SystemFontProvider::freeTypeFont(const FontS
     const auto key = std::make_tuple(spec.family, spec.height, spec.bold);
     if (auto found = fonts_.find(key); found != fonts_.end())
         return found->second;
-    const FontFile file = locate(spec);
+    // Sizes of one family and weight are one file: fontconfig is asked once for it.
+    const auto familyKey = std::make_pair(spec.family, spec.bold);
+    auto located = files_.find(familyKey);
+    if (located == files_.end())
+        located = files_.emplace(familyKey, locate(spec)).first;
+    const FontFile& file = located->second;
     auto& face = faces_[{file.path, file.index}];
     if (!face)
         face = std::make_shared<const FreeTypeFace>(library_, file.path, file.index);

@@ -40,6 +40,7 @@ class SystemFontProvider final : public FontProvider {
     FontFile locate(const FontSpec& spec) const;
 
     std::shared_ptr<const FreeTypeLibrary> library_;
+    std::map<std::pair<std::string, bool>, FontFile> files_;
     std::map<std::pair<std::string, int>, std::shared_ptr<const FreeTypeFace>> faces_;
     std::map<std::tuple<std::string, int, bool>, std::shared_ptr<const FreeTypeFont>> fonts_;
 };
