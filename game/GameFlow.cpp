@@ -1,5 +1,6 @@
 #include "game/GameFlow.h"
 
+#include "game/Cues.h"
 #include "model/Deal.h"
 #include "model/Outcome.h"
 
@@ -71,7 +72,7 @@ void GameFlow::runCommand(model::Command command) {
         model::applyMove(board_, *effect.move);
         screen_.placeTape(effect.move->tape, effect.move->to);
     }
-    playCue(model::cueFileName(command));
+    playCue(moveCue(command));
     CheckScore();
 }
 
@@ -85,7 +86,7 @@ void GameFlow::CheckScore() {
         if (n < LastLevelTapes) {
             setLed(LedValue::Level, level_, n - TapesAboveLevel + 1);
         }
-        playCue("cheering.wav");
+        playCue(WinCue);
         screen_.showNotice("CONGRATULATIONS!!!");
         const int level = level_.value();
         if (level <= MaxUnlockedLevels && level > progress_.unlockedLevels) {
@@ -103,7 +104,7 @@ void GameFlow::CheckScore() {
 }
 
 void GameFlow::LostGame() {
-    playCue("oooh.wav");
+    playCue(LossCue);
     screen_.showNotice("SORRY, YOU LOST");
     B_startClick();
 }
