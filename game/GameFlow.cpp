@@ -67,6 +67,9 @@ void GameFlow::runCommand(model::Command command) {
     if (!effect.chargesClick) {
         return;  // a lift arrow with nothing to move: no click, no cue, no check
     }
+    // The side arrows are off from here until CheckScore has counted the click. One handler runs
+    // at a time, so no second click can come in between; what the pair decides is what an error
+    // leaves behind: a click that ends before it is counted leaves the side arrows off.
     screen_.setHorizontalArrowsEnabled(false);
     if (effect.move) {
         model::applyMove(board_, *effect.move);

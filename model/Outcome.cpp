@@ -15,6 +15,8 @@ bool isWon(const Board& board) {
     return true;
 }
 
+// Spare clicks pay more than in proportion (c²), a harder level multiplies them (level²), and
+// the + 10 keeps a win on the very last click worth 20 × level².
 std::int64_t winScore(int n, int clicksLeft) {
     const std::int64_t level = n - 4;
     const std::int64_t c = clicksLeft;
