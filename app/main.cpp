@@ -7,7 +7,6 @@
 #include <typeinfo>
 
 #include "app/ApplicationTitle.h"
-#include "app/LateWakeupErrors.h"
 #include "app/ScreenDensity.h"
 #include "assets/Glyphs.h"
 #include "game/ErrorText.h"
@@ -19,6 +18,7 @@
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/DensityScaling.h"
 #include "ui/toolkit/EventLoop.h"
+#include "ui/toolkit/LostWindows.h"
 #include "ui/toolkit/MessageBoxes.h"
 #include "ui/toolkit/SystemFontProvider.h"
 #include "ui/toolkit/Window.h"
@@ -32,8 +32,10 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
     ui::SystemFontProvider fonts;
     ui::EventLoop loop(application);
     ui::SdlSoundPlayer sound;
-    // SDL's audio thread runs while the device is open: it is closed whenever a cue is over.
+    // SDL's audio thread runs while the device is open: it is closed whenever a cue is over, and
+    // when the sound card goes away under it (the next cue opens another).
     loop.onEvent(sound.cueEndEvent(), [&sound] { sound.releaseIdleDevice(); });
+    loop.onEvent(SDL_AUDIODEVICEREMOVED, [&sound] { sound.releaseIdleDevice(); });
     model::SeededRandom random;
 
     application.setErrorReporter([&](const std::exception& error) {
@@ -68,7 +70,7 @@ void reportStartupError(const std::exception& error, const std::string& programF
 }  // namespace
 
 int main() {
-    app::ignoreLateWakeupErrors();
+    ui::dropErrorsAboutLostWindows();
     game::SystemGamePlatform platform;
     try {
         runGame(platform, platform);

@@ -56,6 +56,15 @@ background_fails_when_drawn() {
   expect_arrow_to_work
 }
 
+# A background that declares a picture far larger than its 40 KiB of data: the start-up deals
+# and the board shows the picture's top rows, mid grey where the data ran out (between the two
+# rows of tapes).
+background_shown_where_data_ran_out() {
+  no_box_for_a_while
+  wait_until near 300 206 128 128 128 || fail "the board does not show the declared picture"
+  expect_arrow_to_work
+}
+
 # A progress file that does not convert: the start-up stops at it, once per run. The game is
 # started twice, to close the box once with Enter and once with a click.
 progress_refused() {
@@ -72,18 +81,20 @@ progress_refused() {
   done
 }
 
-# Runs the game as the user nobody when this shell is root, who may write anywhere.
+# Runs the game as a player: as the user nobody when this shell is root, who may write anywhere.
+# The player's home is the game's folder, so when that folder is read-only the progress file has
+# no place at all, and nothing lands in the home of whoever runs the test.
 as_player() {
-  if [ "$(id -u)" -ne 0 ]; then
-    start_game
-    return
+  local run_as=""
+  if [ "$(id -u)" -eq 0 ]; then
+    command -v setpriv >/dev/null || { echo "SKIP: setpriv is needed to leave root"; exit 77; }
+    run_as="setpriv --reuid=65534 --regid=65534 --clear-groups"
   fi
-  command -v setpriv >/dev/null || { echo "SKIP: setpriv is needed to leave root"; exit 77; }
   chmod a+rx "$work"
-  printf '#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups "%s"\n' \
-    "$work/game/pellora" >"$work/as-nobody"
-  chmod a+rx "$work/as-nobody"
-  start_game "$work/as-nobody"
+  printf '#!/bin/sh\nexec %s env -u XDG_DATA_HOME HOME="%s" "%s"\n' "$run_as" "$work/game" \
+    "$work/game/pellora" >"$work/as-player"
+  chmod a+rx "$work/as-player"
+  start_game "$work/as-player"
 }
 read_only_folder() {
   chmod -R a-w "$work/game"
@@ -104,13 +115,12 @@ case "$CASE" in
     echo "This is no picture." >bg1.jpg
     start_game; background_refused; expected_file=none ;;
   bg-huge-header)
-    # Wider and higher than any picture the game accepts.
     declare_square_picture 20000
-    start_game; background_refused; expected_file=none ;;
+    start_game; background_shown_where_data_ran_out; expected_file=$first_run_file ;;
   bg-huge-area)
-    # Each side within bounds, but a gigabyte of pixels from a file of 40 KiB.
+    # A gigabyte of pixels declared: only the rows the board shows are decoded.
     declare_square_picture 16000
-    start_game; background_refused; expected_file=none ;;
+    start_game; background_shown_where_data_ran_out; expected_file=$first_run_file ;;
   bg-70-mib)
     head -c $(( 70 << 20 )) /dev/zero >>bg1.jpg
     start_game; background_refused; expected_file=none ;;
