@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <optional>
 
 #include "game/Errors.h"
 #include "game/FileReplace.h"
@@ -30,26 +32,65 @@ void requireRegularFile(int fd) {
     }
 }
 
-}  // namespace
-
-void readProgress(ByteSource& source, Progress& into) {
-    TextLineReader lines(source);
-    into.unlockedLevels = std::clamp(strToInt(lines.readLine()), 1, MaxUnlockedLevels);
-    into.highestScore = std::min(strToInt(lines.readLine()), MaxHighestScore);
+// A zero or negative level would deal a game no level has.
+int levelWithinCaps(std::int32_t level) {
+    return std::clamp(level, 1, MaxUnlockedLevels);
 }
 
-void loadProgress(const std::string& path, Progress& into) {
-    // Opening is the existence test: no gap in which the file could come or go.
+int scoreWithinCaps(std::int32_t score) {
+    return std::min(score, MaxHighestScore);
+}
+
+// Opening is the existence test: no gap in which the file could come or go. Empty when there is
+// no file.
+UniqueFd openExistingProgress(const std::string& path) {
     UniqueFd file = openFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file) {
         if (errno != ENOENT) {
             throw EInOutError::fromErrno(errno);
         }
+        return file;
+    }
+    requireRegularFile(file.get());
+    return file;
+}
+
+// Another game on the same file may have saved more since this one read it, and the values
+// only ever grow: each line of the file now raises ours. A line that holds no number raises
+// nothing (saving then mends it), and neither does a missing file. A file that cannot be read
+// fails the save and stays as it is: writing blind could lower it.
+Progress raisedByFile(const std::string& path, Progress progress) {
+    UniqueFd file = openExistingProgress(path);
+    if (!file) {
+        return progress;
+    }
+    FileByteSource source(file.get());
+    TextLineReader lines(source);
+    if (const std::optional<std::int32_t> level = parseInteger(lines.readLine())) {
+        progress.unlockedLevels = std::max(progress.unlockedLevels, levelWithinCaps(*level));
+    }
+    if (const std::optional<std::int32_t> score = parseInteger(lines.readLine())) {
+        progress.highestScore = std::max(progress.highestScore, scoreWithinCaps(*score));
+    }
+    file.close();
+    return progress;
+}
+
+}  // namespace
+
+void readProgress(ByteSource& source, Progress& into) {
+    TextLineReader lines(source);
+    into.unlockedLevels = levelWithinCaps(strToInt(lines.readLine()));
+    into.highestScore = scoreWithinCaps(strToInt(lines.readLine()));
+}
+
+void loadProgress(const std::string& path, Progress& into) {
+    UniqueFd file = openExistingProgress(path);
+    if (!file) {
         saveProgress(path, FirstRunProgress);
         into = FirstRunProgress;
         return;
     }
-    requireRegularFile(file.get());
     FileByteSource source(file.get());
     readProgress(source, into);
     file.close();
@@ -61,7 +102,7 @@ std::string progressFileText(const Progress& progress) {
 }
 
 void saveProgress(const std::string& path, const Progress& progress) {
-    replaceFile(path, progressFileText(progress));
+    replaceFile(path, progressFileText(raisedByFile(path, progress)));
 }
 
 }  // namespace pellora::game
