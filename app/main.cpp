@@ -7,7 +7,6 @@
 #include <typeinfo>
 
 #include "app/ApplicationTitle.h"
-#include "app/LateWakeupErrors.h"
 #include "app/ScreenDensity.h"
 #include "assets/Glyphs.h"
 #include "game/ErrorText.h"
@@ -19,6 +18,7 @@
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/DensityScaling.h"
 #include "ui/toolkit/EventLoop.h"
+#include "ui/toolkit/LostWindows.h"
 #include "ui/toolkit/MessageBoxes.h"
 #include "ui/toolkit/SystemFontProvider.h"
 #include "ui/toolkit/Window.h"
@@ -68,7 +68,7 @@ void reportStartupError(const std::exception& error, const std::string& programF
 }  // namespace
 
 int main() {
-    app::ignoreLateWakeupErrors();
+    ui::dropErrorsAboutLostWindows();
     game::SystemGamePlatform platform;
     try {
         runGame(platform, platform);

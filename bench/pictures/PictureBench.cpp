@@ -1,53 +1,41 @@
 // What START costs in pictures: load a level background file, decode it at its first drawing
-// and copy it into the board's 800 × 400 canvas, beside a plain libjpeg decode of the same
-// file (read into memory, decoded to RGB) as the floor.
+// and copy it into the board's 800 × 400 canvas, for a sample background, a camera's photograph
+// and two hostile files, beside a plain libjpeg decode of the sample (read into memory,
+// decoded to RGB) as the floor.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 // clang-format off
+#include <cstdio>
 #include <jpeglib.h>
 // clang-format on
 
-#include "assets/ImageFiles.h"
-#include "tools/backgrounds/SampleBackgrounds.h"
-#include "ui/pictures/PictureFile.h"
+#include "bench/pictures/BenchPictures.h"
 
 namespace {
 
-// One sample background written once to a temporary file for every run.
-const std::string& backgroundFile() {
-    static const std::string path = [] {
-        const std::string name = "/tmp/pellora-bench-" + std::to_string(::getpid()) + ".jpg";
-        pellora::assets::writeFile(
-            pellora::assets::encodeJpeg(pellora::backgrounds::buildSampleBackground(7)), name);
-        std::atexit([] { std::remove(backgroundFile().c_str()); });
-        return name;
-    }();
-    return path;
-}
+using pellora::bench::BenchPicture;
 
-void StartPictureWork(benchmark::State& state) {
-    const std::string& file = backgroundFile();
-    pellora::ui::Bitmap canvas(800, 400);
-    for (auto _ : state) {
-        const pellora::ui::JpegPicture picture = pellora::ui::loadPicture(file);
-        const pellora::ui::Bitmap& pixels = picture.pixels();
-        for (int y = 0; y < std::min(400, pixels.height()); ++y)
-            std::copy_n(pixels.row(y), std::min(800, pixels.width()), canvas.row(y));
-        benchmark::DoNotOptimize(canvas.data());
-    }
+void StartPictureWork(benchmark::State& state, BenchPicture picture) {
+    const std::string& file = pellora::bench::benchPictureFile(picture);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pellora::bench::startPictureWork(file));
 }
-BENCHMARK(StartPictureWork)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartPictureWork, SampleBackground, BenchPicture::SampleBackground)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartPictureWork, CameraPhoto36MP, BenchPicture::CameraPhoto)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartPictureWork, Header16384x16384, BenchPicture::HugeHeader)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartPictureWork, HugeProgressive, BenchPicture::HugeProgressive)
+    ->Unit(benchmark::kMillisecond);
 
 void PlainLibjpegDecode(benchmark::State& state) {
-    const std::string& file = backgroundFile();
+    const std::string& file = pellora::bench::benchPictureFile(BenchPicture::SampleBackground);
     for (auto _ : state) {
         std::ifstream in(file, std::ios::binary);
         const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),

@@ -1,15 +1,18 @@
-// libFuzzer over the picture loader: header parsing at load, then the decode of the first
-// drawing. Every input must end in a picture or in one of the picture errors, never a crash.
+// libFuzzer over the picture loader as START uses it for a level background: header parsing at
+// load, then the decode of the rows the board shows at the first drawing. Every input must end
+// in a picture or in one of the picture errors, never a crash.
 #include <cstddef>
 #include <cstdint>
-#include <span>
+#include <vector>
 
 #include "ui/pictures/JpegPicture.h"
 #include "ui/pictures/PictureError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        const auto picture = pellora::ui::JpegPicture::fromBytes(std::span(data, size));
+        constexpr int BoardRows = 402;
+        const pellora::ui::JpegPicture picture(std::vector<std::uint8_t>(data, data + size),
+                                               BoardRows);
         try {
             picture.pixels();
         } catch (const pellora::ui::PictureError&) {

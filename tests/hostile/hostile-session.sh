@@ -42,7 +42,11 @@ no_box_for_a_while() {
 
 box_gone() { ! box_shown; }
 
+# The box takes the keyboard focus just after it shows; a key pressed before would go elsewhere.
+box_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ]; }
+
 close_box_with_enter() {
+  wait_until box_has_focus || fail "the error box did not take the keyboard focus"
   xdotool key --clearmodifiers Return
   wait_until box_gone || fail "Enter did not close the error box"
 }
@@ -68,8 +72,9 @@ expect_arrow_to_work() {
   local before
   before=$(clicks_left_signature)
   click_at 651 416
+  wait_until eval '[ "$(clicks_left_signature)" != "$before" ]' ||
+    fail "an arrow click left the clicks-left display as it was"
   no_box_for_a_while
-  [ "$(clicks_left_signature)" != "$before" ] || fail "an arrow click left the clicks-left display as it was"
 }
 
 click_start() { click_at 46 89; }

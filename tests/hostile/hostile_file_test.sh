@@ -56,6 +56,15 @@ background_fails_when_drawn() {
   expect_arrow_to_work
 }
 
+# A background that declares a picture far larger than its 40 KiB of data: the start-up deals
+# and the board shows the picture's top rows, mid grey where the data ran out (between the two
+# rows of tapes).
+background_shown_where_data_ran_out() {
+  no_box_for_a_while
+  wait_until near 300 206 128 128 128 || fail "the board does not show the declared picture"
+  expect_arrow_to_work
+}
+
 # A progress file that does not convert: the start-up stops at it, once per run. The game is
 # started twice, to close the box once with Enter and once with a click.
 progress_refused() {
@@ -104,13 +113,12 @@ case "$CASE" in
     echo "This is no picture." >bg1.jpg
     start_game; background_refused; expected_file=none ;;
   bg-huge-header)
-    # Wider and higher than any picture the game accepts.
     declare_square_picture 20000
-    start_game; background_refused; expected_file=none ;;
+    start_game; background_shown_where_data_ran_out; expected_file=$first_run_file ;;
   bg-huge-area)
-    # Each side within bounds, but a gigabyte of pixels from a file of 40 KiB.
+    # A gigabyte of pixels declared: only the rows the board shows are decoded.
     declare_square_picture 16000
-    start_game; background_refused; expected_file=none ;;
+    start_game; background_shown_where_data_ran_out; expected_file=$first_run_file ;;
   bg-70-mib)
     head -c $(( 70 << 20 )) /dev/zero >>bg1.jpg
     start_game; background_refused; expected_file=none ;;

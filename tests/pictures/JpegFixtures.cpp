@@ -14,18 +14,16 @@
 
 namespace pellora::ui::testing {
 
-Bitmap gradientPicture(int width, int height) {
-    Bitmap picture(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.set(
-                x, y,
-                rgb(40 + 170 * x / std::max(1, width - 1), 40 + 170 * y / std::max(1, height - 1),
-                    200 - 120 * (x + y) / std::max(1, width + height - 2)));
-    return picture;
+namespace {
+
+Color gradientColor(int x, int y, int width, int height) {
+    return rgb(40 + 170 * x / std::max(1, width - 1), 40 + 170 * y / std::max(1, height - 1),
+               200 - 120 * (x + y) / std::max(1, width + height - 2));
 }
 
-std::vector<std::uint8_t> makeJpeg(const Bitmap& picture, JpegOptions options) {
+// Compresses a picture one row at a time, each filled by `fillRow(y, row)`.
+std::vector<std::uint8_t> compress(int width, int height, const JpegOptions& options,
+                                   const std::function<void(int y, Color* row)>& fillRow) {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
     info.err = jpeg_std_error(&errors);
@@ -33,8 +31,8 @@ std::vector<std::uint8_t> makeJpeg(const Bitmap& picture, JpegOptions options) {
     unsigned char* out = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &out, &size);
-    info.image_width = static_cast<JDIMENSION>(picture.width());
-    info.image_height = static_cast<JDIMENSION>(picture.height());
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
     info.input_components = options.greyscale ? 1 : 3;
     info.in_color_space = options.greyscale ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
@@ -54,11 +52,12 @@ std::vector<std::uint8_t> makeJpeg(const Bitmap& picture, JpegOptions options) {
         info.num_scans = static_cast<int>(scans.size());
     }
     jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(picture.width()) * 3);
+    std::vector<Color> colors(static_cast<std::size_t>(width));
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
     while (info.next_scanline < info.image_height) {
-        const int y = static_cast<int>(info.next_scanline);
-        for (int x = 0; x < picture.width(); ++x) {
-            const Color c = picture.at(x, y);
+        fillRow(static_cast<int>(info.next_scanline), colors.data());
+        for (int x = 0; x < width; ++x) {
+            const Color c = colors[static_cast<std::size_t>(x)];
             if (options.greyscale) {
                 row[static_cast<std::size_t>(x)] = static_cast<JSAMPLE>(greenOf(c));
             } else {
@@ -77,6 +76,28 @@ std::vector<std::uint8_t> makeJpeg(const Bitmap& picture, JpegOptions options) {
     return bytes;
 }
 
+}  // namespace
+
+Bitmap gradientPicture(int width, int height) {
+    Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.set(x, y, gradientColor(x, y, width, height));
+    return picture;
+}
+
+std::vector<std::uint8_t> makeJpeg(const Bitmap& picture, JpegOptions options) {
+    return compress(picture.width(), picture.height(), options,
+                    [&](int y, Color* row) { std::copy_n(picture.row(y), picture.width(), row); });
+}
+
+std::vector<std::uint8_t> makeGradientJpeg(int width, int height, JpegOptions options) {
+    return compress(width, height, options, [&](int y, Color* row) {
+        for (int x = 0; x < width; ++x)
+            row[x] = gradientColor(x, y, width, height);
+    });
+}
+
 std::vector<std::uint8_t> withDeclaredSize(std::vector<std::uint8_t> jpeg, int width, int height) {
     for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {
         // A frame header: marker, length, precision, then height and width, big-endian.
@@ -91,7 +112,7 @@ std::vector<std::uint8_t> withDeclaredSize(std::vector<std::uint8_t> jpeg, int w
     throw std::logic_error("no frame header");
 }
 
-Bitmap plainDecode(const std::vector<std::uint8_t>& jpeg) {
+Bitmap plainDecode(const std::vector<std::uint8_t>& jpeg, int rows) {
     jpeg_decompress_struct info;
     jpeg_error_mgr errors;
     info.err = jpeg_std_error(&errors);
@@ -100,16 +121,17 @@ Bitmap plainDecode(const std::vector<std::uint8_t>& jpeg) {
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    Bitmap picture(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    Bitmap picture(static_cast<int>(info.output_width),
+                   std::min(static_cast<int>(info.output_height), rows));
     std::vector<JSAMPLE> row(info.output_width * 3);
-    while (info.output_scanline < info.output_height) {
+    while (static_cast<int>(info.output_scanline) < picture.height()) {
         const int y = static_cast<int>(info.output_scanline);
-        JSAMPROW rows[] = {row.data()};
-        jpeg_read_scanlines(&info, rows, 1);
+        JSAMPROW into[] = {row.data()};
+        jpeg_read_scanlines(&info, into, 1);
         for (int x = 0; x < picture.width(); ++x)
             picture.set(x, y, rgb(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]));
     }
-    jpeg_finish_decompress(&info);
+    jpeg_abort_decompress(&info);
     jpeg_destroy_decompress(&info);
     return picture;
 }

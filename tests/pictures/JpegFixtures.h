@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,17 @@ Bitmap gradientPicture(int width, int height);
 // `picture` compressed by libjpeg.
 std::vector<std::uint8_t> makeJpeg(const Bitmap& picture, JpegOptions options = {});
 
+// gradientPicture(width, height) compressed row by row, without the whole picture in memory:
+// for pictures as large as a camera's.
+std::vector<std::uint8_t> makeGradientJpeg(int width, int height, JpegOptions options = {});
+
 // `jpeg` with the frame header changed to declare `width` × `height`.
 std::vector<std::uint8_t> withDeclaredSize(std::vector<std::uint8_t> jpeg, int width, int height);
 
-// `jpeg` decoded by libjpeg directly, with its default settings, as RGB.
-Bitmap plainDecode(const std::vector<std::uint8_t>& jpeg);
+// The top `rows` rows of `jpeg` (all when it has fewer) decoded by libjpeg directly, with its
+// default settings, as RGB.
+Bitmap plainDecode(const std::vector<std::uint8_t>& jpeg,
+                   int rows = std::numeric_limits<int>::max());
 
 // The largest difference of any channel of any pixel; -1 when the sizes differ.
 int largestDifference(const Bitmap& a, const Bitmap& b);

@@ -16,6 +16,7 @@ namespace {
 
 using testing::gradientPicture;
 using testing::largestDifference;
+using testing::makeGradientJpeg;
 using testing::makeJpeg;
 using testing::pictureErrorOf;
 using testing::plainDecode;
@@ -96,21 +97,61 @@ TEST(JpegPicture, AProgressionOfHundredsOfScansIsRefusedAtItsFirstDrawing) {
     EXPECT_TRUE(tooMany.pixels().empty());
 }
 
-TEST(JpegPicture, TooLargeADeclaredSizeIsRefusedAtLoad) {
-    const std::vector<std::uint8_t> jpeg = makeJpeg(gradientPicture(16, 16));
-    const std::string tooBig = "JPEG error #" + std::to_string(JERR_IMAGE_TOO_BIG);
+// The board shows the top 402 rows of its picture at most.
+constexpr int BoardRows = 402;
+
+TEST(JpegPicture, OnlyTheShownRowsAreDecodedWhateverTheDeclaredSize) {
+    const std::vector<std::uint8_t> small = makeJpeg(gradientPicture(64, 64));
     struct Case {
-        int width;
-        int height;
-        bool accepted;
+        const char* name;
+        std::vector<std::uint8_t> jpeg;
+        Size declared;
     };
-    for (const Case c : {Case{16384, 16, true}, Case{16, 16384, true}, Case{16385, 16, false},
-                         Case{16, 16385, false}, Case{65000, 65000, false}, Case{8192, 4096, true},
-                         Case{4096, 8193, false}, Case{16000, 16000, false}}) {
-        const std::vector<std::uint8_t> declared =
-            testing::withDeclaredSize(jpeg, c.width, c.height);
-        EXPECT_EQ(pictureErrorOf([&] { JpegPicture{declared}; }), c.accepted ? "" : tooBig)
-            << c.width << " x " << c.height;
+    const Case cases[] = {
+        {"a 36-megapixel camera photograph", makeGradientJpeg(7360, 4912), {7360, 4912}},
+        {"a 16384 x 16384 header", testing::withDeclaredSize(small, 16384, 16384), {16384, 16384}},
+        {"a picture lower than the board", makeJpeg(gradientPicture(97, 33)), {97, 33}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string error = pictureErrorOf([&] {
+            const JpegPicture picture(c.jpeg, BoardRows);
+            // The declared size stays what the picture reports; its every column is decoded,
+            // as the window can be made as wide as any picture.
+            EXPECT_EQ(picture.size(), c.declared);
+            EXPECT_TRUE(picture.pixels() == plainDecode(c.jpeg, BoardRows));
+        });
+        EXPECT_EQ(error, "");
+    }
+}
+
+TEST(JpegPicture, APictureIsRefusedAtLoadOnlyWhenItsDecodingExceedsTheMemoryBudget) {
+    const std::vector<std::uint8_t> small = makeJpeg(gradientPicture(64, 64));
+    const std::vector<std::uint8_t> progressive =
+        makeJpeg(gradientPicture(64, 64), {.progressive = true});
+    const std::string beyondBudget = "JPEG error #" + std::to_string(JERR_NO_BACKING_STORE);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> jpeg;
+        int shownRows;
+        std::string error;
+    };
+    const Case cases[] = {
+        // All its coefficients stay in memory until the last scan, whatever rows are shown.
+        {"a huge progressive picture", testing::withDeclaredSize(progressive, 16384, 16384),
+         BoardRows, beyondBudget},
+        {"a progressive camera photograph", testing::withDeclaredSize(progressive, 7360, 4912),
+         BoardRows, ""},
+        // The same header is accepted above, with the board's rows.
+        {"a 16384 x 16384 picture shown whole", testing::withDeclaredSize(small, 16384, 16384),
+         JpegPicture::AllRows, beyondBudget},
+        {"a camera photograph shown whole", testing::withDeclaredSize(small, 7360, 4912),
+         JpegPicture::AllRows, ""},
+        {"wider than libjpeg decodes", testing::withDeclaredSize(small, 65501, 16), BoardRows,
+         "JPEG error #" + std::to_string(JERR_IMAGE_TOO_BIG)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pictureErrorOf([&] { JpegPicture{c.jpeg, c.shownRows}; }), c.error) << c.name;
     }
 }
 

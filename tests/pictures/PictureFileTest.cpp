@@ -98,14 +98,18 @@ TEST_F(PictureFileLoad, ABareNameIsLookedUpInTheCurrentDirectory) {
     EXPECT_EQ(picture.size(), (Size{64, 48}));
     EXPECT_FALSE(picture.isProgressive());
     EXPECT_FALSE(picture.isGreyscale());
+    EXPECT_EQ(picture.pixels().size(), (Size{64, 48}));
+    // Shown only in part, it decodes only that part.
+    EXPECT_EQ(loadPicture("bg2.jpg", 20).pixels().size(), (Size{64, 20}));
 }
 
 TEST_F(PictureFileLoad, FailuresNameTheirCause) {
     const std::string bmpHeader = "BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00";
     writeFileBytes(dir.file("text.jpg"), {'h', 'e', 'l', 'l', 'o', '\n'});
     writeFileBytes(dir.file("bitmap.jpg"), {bmpHeader.begin(), bmpHeader.end()});
-    writeFileBytes(dir.file("huge-header.jpg"), testing::withDeclaredSize(goodJpeg, 16385, 48));
-    writeFileBytes(dir.file("tall-header.jpg"), testing::withDeclaredSize(goodJpeg, 64, 20000));
+    writeFileBytes(dir.file("huge-progressive.jpg"),
+                   testing::withDeclaredSize(
+                       makeJpeg(gradientPicture(64, 48), {.progressive = true}), 16384, 16384));
     writeFileBytes(dir.file("real.bmp"), {bmpHeader.begin(), bmpHeader.end()});
     std::filesystem::create_directory(dir.file("folder.jpg"));
     ASSERT_EQ(::mkfifo(dir.file("pipe.jpg").c_str(), 0600), 0);
@@ -121,14 +125,13 @@ TEST_F(PictureFileLoad, FailuresNameTheirCause) {
         const char* name;
         std::string error;
     };
-    const std::array<Case, 11> cases{{
+    const std::array<Case, 10> cases{{
         {"missing.jpg", "Cannot open file missing.jpg"},
         {"./missing.JPEG", "Cannot open file ./missing.JPEG"},
         {"missing.png", "Unknown picture file extension (.png)"},
         {"text.jpg", jpegErrorText(JERR_NO_SOI)},
         {"bitmap.jpg", jpegErrorText(JERR_NO_SOI)},
-        {"huge-header.jpg", jpegErrorText(JERR_IMAGE_TOO_BIG)},
-        {"tall-header.jpg", jpegErrorText(JERR_IMAGE_TOO_BIG)},
+        {"huge-progressive.jpg", jpegErrorText(JERR_NO_BACKING_STORE)},
         {"huge.jpg", jpegErrorText(JERR_IMAGE_TOO_BIG)},
         {"folder.jpg", "Cannot open file folder.jpg"},
         {"pipe.jpg", "Cannot open file pipe.jpg"},

@@ -20,9 +20,12 @@ trap session_cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [ -f "$work/game.log" ] && cat "$work/game.log" >&2; exit 1; }
 
 # Xvfb picks a free display number itself and writes it once it accepts connections, so that
-# two sessions started at the same moment never end up sharing one screen.
+# two sessions started at the same moment never end up sharing one screen. Without -noreset it
+# would reset whenever its last client leaves and refuse whoever connects meanwhile: a test that
+# starts the game twice, or a test program that opens its connections anew, would fail now and
+# then.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -noreset -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 200); do
     if [ "$(wc -l <"$work/display")" -ge 1 ]; then
@@ -50,17 +53,22 @@ copy_game() {
 start_game() {
   SDL_AUDIODRIVER=dummy "${1:-$work/game/pellora}" >"$work/game.log" 2>&1 &
   game_pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^ Pellora$' | head -n 1) ||
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^ Pellora$' | head -n 1) ||
     fail "no window appeared"
+}
+
+# Waits for the game to end and checks its exit code.
+expect_game_end() {
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq "$1" ] || fail "exit code $status"
 }
 
 # Sends the window the close request of a window manager's close button and checks the exit code.
 close_game() {
-  local status=0
   "$CLOSE_WINDOW" "$window"
-  wait "$game_pid" || status=$?
-  game_pid=""
-  [ "$status" -eq "${1:-0}" ] || fail "exit code $status"
+  expect_game_end "${1:-0}"
 }
 
 # One screen pixel as "r g b".
@@ -80,10 +88,14 @@ near() {
   (( r - $3 < 40 && $3 - r < 40 && g - $4 < 40 && $4 - g < 40 && b - $5 < 40 && $5 - b < 40 ))
 }
 
-# Retries a check for up to five seconds.
+# Retries a check until it holds, for up to twenty seconds: a loaded machine may take that long,
+# and a check that holds returns at once.
 wait_until() {
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.05; done
-  return 1
+  local deadline=$((SECONDS + 20))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
 }
 
 # Clicks at window coordinates.

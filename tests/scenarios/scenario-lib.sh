@@ -72,3 +72,16 @@ answer_box() {
 
 # True when the progress file holds exactly these two lines.
 progress_file_is() { [ -f pellora.hs ] && cmp -s pellora.hs <(printf '%s\r\n%s\r\n' "$1" "$2"); }
+
+# Plays the dealt level-1 game of a first run to its win by the shortest way, and sets $best to
+# the best score the win must save.
+win_first_game() {
+  local clicks count left score
+  clicks=$("$SOLVE_BOARD" $board) || fail "no plan for the board $board"
+  count=$(wc -l <<<"$clicks")
+  echo "board $board, won in $count clicks"
+  for button in $clicks; do click_arrow "$button"; done
+  left=$((50 - count))
+  score=$((left + 2 * ((left + 10) + left * left)))
+  best=$((score > 100 ? score : 100))
+}

@@ -11,15 +11,8 @@ start_game
 wait_for_deal 5
 wait_until progress_file_is 1 100 || fail "first run did not create the progress file"
 
-clicks=$("$SOLVE_BOARD" $board) || fail "no plan for the board $board"
-count=$(wc -l <<<"$clicks")
-echo "board $board, won in $count clicks"
-for button in $clicks; do click_arrow "$button"; done
-
+win_first_game
 answer_box notice "CONGRATULATIONS!!!"
-left=$((50 - count))
-score=$((left + 2 * ((left + 10) + left * left)))
-best=$((score > 100 ? score : 100))
 wait_until progress_file_is 2 "$best" || fail "progress file: $(od -c pellora.hs)"
 
 # Level 2: six target discs (disc k is centred at 4 + 44 (k - 1) + 22 on window row 361) and a

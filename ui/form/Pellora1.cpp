@@ -278,7 +278,8 @@ void TForm1::fillBoardWithBackground() {
 }
 
 void TForm1::loadBackground(const std::string& fileName) {
-    Image1.setPicture(std::make_shared<JpegGraphic>(loadPicture(fileName)));
+    // The board clips its background to its own height, however wide the window grows.
+    Image1.setPicture(std::make_shared<JpegGraphic>(loadPicture(fileName, Panel3.height())));
 }
 
 void TForm1::showLedValue(game::LedValue which, int value) {

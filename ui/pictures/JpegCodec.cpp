@@ -1,5 +1,6 @@
 #include "ui/pictures/JpegCodec.h"
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
@@ -36,9 +37,6 @@ void prepare(jpeg_decompress_struct& info, ErrorTrap& trap) {
 // A hostile progressive file can hold thousands of scans, each one a pass over the whole
 // picture; real encoders write about ten.
 constexpr int MaxScans = 500;
-// A progressive picture keeps all its coefficients in memory while it decodes; beyond this
-// the decoder gives up instead of claiming the machine's memory.
-constexpr long MaxDecoderMemory = 512L << 20;
 
 void limitScans(j_common_ptr common) {
     const auto info = reinterpret_cast<j_decompress_ptr>(common);
@@ -46,16 +44,27 @@ void limitScans(j_common_ptr common) {
         ERREXIT(common, JERR_BAD_PROGRESSION);
 }
 
-void readSource(jpeg_decompress_struct& info, std::span<const std::uint8_t> stream) {
-    jpeg_create_decompress(&info);
-    info.mem->max_memory_to_use = MaxDecoderMemory;
-    jpeg_mem_src(&info, stream.data(), static_cast<unsigned long>(stream.size()));
-    jpeg_read_header(&info, TRUE);
-}
-
 // The decoder's colour space whose four bytes per pixel lie in memory as a Color does.
 constexpr J_COLOR_SPACE NativePixelOrder =
     std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
+// Reads the header and sets the decoder up for the top `shownRows` rows: colour pictures
+// decode straight into the bitmap's 32-bit pixels, which is the bulk of the work, and the
+// decoder's memory is what the budget leaves beside the bitmap of those rows. Beyond it the
+// decoder would need a backing store, which it does not have.
+void setUp(jpeg_decompress_struct& info, std::span<const std::uint8_t> stream, int shownRows) {
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, stream.data(), static_cast<unsigned long>(stream.size()));
+    jpeg_read_header(&info, TRUE);
+    const long rows = std::min(static_cast<long>(info.image_height), static_cast<long>(shownRows));
+    const long bitmapBytes =
+        static_cast<long>(info.image_width) * rows * static_cast<long>(sizeof(Color));
+    if (bitmapBytes >= DecodeMemoryBudget)
+        ERREXIT(&info, JERR_NO_BACKING_STORE);
+    info.mem->max_memory_to_use = DecodeMemoryBudget - bitmapBytes;
+    if (info.num_components == 3)
+        info.out_color_space = NativePixelOrder;
+}
 
 Color pixelFrom(const JSAMPLE* sample, int components) {
     switch (components) {
@@ -73,7 +82,7 @@ Color pixelFrom(const JSAMPLE* sample, int components) {
 
 }  // namespace
 
-JpegResult readJpegHeader(std::span<const std::uint8_t> stream, JpegHeader& header) {
+JpegResult readJpegHeader(std::span<const std::uint8_t> stream, int shownRows, JpegHeader& header) {
     jpeg_decompress_struct info;
     ErrorTrap trap;
     prepare(info, trap);
@@ -81,11 +90,15 @@ JpegResult readJpegHeader(std::span<const std::uint8_t> stream, JpegHeader& head
         jpeg_destroy_decompress(&info);
         return trap.manager.msg_code;
     }
-    readSource(info, stream);
+    setUp(info, stream, shownRows);
     header.width = static_cast<int>(info.image_width);
     header.height = static_cast<int>(info.image_height);
     header.components = info.num_components;
     header.progressive = jpeg_has_multiple_scans(&info) != 0;
+    // A progressive picture would read all its scans as it starts; in buffered-image mode the
+    // start stops once its buffers are claimed.
+    info.buffered_image = jpeg_has_multiple_scans(&info);
+    jpeg_start_decompress(&info);
     jpeg_destroy_decompress(&info);
     return 0;
 }
@@ -100,24 +113,20 @@ JpegResult decodeJpeg(std::span<const std::uint8_t> stream, Bitmap& target) {
     }
     jpeg_progress_mgr progress{};
     progress.progress_monitor = limitScans;
-    readSource(info, stream);
+    setUp(info, stream, target.height());
     info.progress = &progress;
-    // Colour pictures decode straight into the bitmap's 32-bit pixels, which is the bulk of
-    // the work; the spare byte is cleared afterwards.
-    const bool direct = info.num_components == 3;
-    if (direct)
-        info.out_color_space = NativePixelOrder;
     jpeg_start_decompress(&info);
     if (static_cast<int>(info.output_width) != target.width() ||
-        static_cast<int>(info.output_height) != target.height())
-        ERREXIT(&info, JERR_IMAGE_TOO_BIG);  // the bitmap cannot hold it
+        static_cast<int>(info.output_height) < target.height())
+        ERREXIT(&info, JERR_IMAGE_TOO_BIG);  // the bitmap does not fit the picture
+    const bool direct = info.out_color_space == NativePixelOrder;
     const int components = info.output_components;
     const int width = target.width();
     JSAMPARRAY row = direct ? nullptr
                             : (*info.mem->alloc_sarray)(
                                   reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                   info.output_width * static_cast<JDIMENSION>(components), 1);
-    while (info.output_scanline < info.output_height) {
+    while (static_cast<int>(info.output_scanline) < target.height()) {
         const int y = static_cast<int>(info.output_scanline);
         Color* out = target.row(y);
         if (direct) {

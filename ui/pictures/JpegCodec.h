@@ -7,6 +7,14 @@
 
 namespace pellora::ui {
 
+// All that one picture may claim while it decodes: the decoder's own buffers and the bitmap of
+// its shown rows together. A baseline picture needs little beside its bitmap, however large it
+// is. A progressive one keeps the coefficients of its whole area until its last scan, three
+// bytes a pixel with the usual colour subsampling and six without: this takes a progressive
+// photograph of 80 megapixels, or of 40 without subsampling, and every scan of a hostile file
+// is a pass over no more than this.
+inline constexpr long DecodeMemoryBudget = 256L << 20;
+
 // What a JPEG stream's header tells before any decoding.
 struct JpegHeader {
     int width = 0;
@@ -18,12 +26,16 @@ struct JpegHeader {
 // The decoder's message number when it gives up, 0 when it succeeded.
 using JpegResult = int;
 
-// Reads the header of `stream`.
-JpegResult readJpegHeader(std::span<const std::uint8_t> stream, JpegHeader& header);
+// Reads the header of `stream` and sets the decoder up as decodeJpeg does for the top
+// `shownRows` rows, which claims every buffer the decoding will need, without decoding. A
+// picture whose buffers do not fit in DecodeMemoryBudget beside its bitmap fails here, with the
+// decoder's number for memory it has no backing store for.
+JpegResult readJpegHeader(std::span<const std::uint8_t> stream, int shownRows, JpegHeader& header);
 
-// Decodes the whole of `stream` with the decoder's default settings into `target`, which must
-// already have the header's size. Damaged or truncated data only warns: what was decoded is
-// kept, and the decoder fills what is missing deterministically.
+// Decodes the top rows of `stream` with the decoder's default settings into `target`, which
+// has the header's width and as many rows as are shown; decoding stops after them. Damaged or
+// truncated data only warns: what was decoded is kept, and the decoder fills what is missing
+// deterministically.
 JpegResult decodeJpeg(std::span<const std::uint8_t> stream, Bitmap& target);
 
 }  // namespace pellora::ui

@@ -1,25 +1,19 @@
 #include "ui/pictures/JpegPicture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ui/pictures/PictureError.h"
 
-// clang-format off
-#include <cstdio>
-#include <jpeglib.h>
-#include <jerror.h>
-// clang-format on
-
 namespace pellora::ui {
 
-JpegPicture::JpegPicture(std::vector<std::uint8_t> stream) : stream_(std::move(stream)) {
+JpegPicture::JpegPicture(std::vector<std::uint8_t> stream, int shownRows)
+    : stream_(std::move(stream)) {
     if (stream_.empty())
         return;
-    if (const JpegResult code = readJpegHeader(stream_, header_); code != 0)
+    if (const JpegResult code = readJpegHeader(stream_, shownRows, header_); code != 0)
         throw jpegError(code);
-    if (header_.width > MaxSide || header_.height > MaxSide ||
-        std::int64_t{header_.width} * header_.height > MaxPixels)
-        throw jpegError(JERR_IMAGE_TOO_BIG);
+    shownRows_ = std::min(shownRows, header_.height);
 }
 
 JpegPicture JpegPicture::fromBytes(std::span<const std::uint8_t> stream) {
@@ -31,7 +25,7 @@ const Bitmap& JpegPicture::pixels() const {
         return *pixels_;
     // Where the data runs short the decoder fills in mid grey; starting from it as well keeps
     // every pixel defined whatever the decoder leaves.
-    Bitmap decoded(header_.width, header_.height, rgb(128, 128, 128));
+    Bitmap decoded(header_.width, shownRows_, rgb(128, 128, 128));
     const JpegResult code = decodeJpeg(stream_, decoded);
     if (code != 0) {
         pixels_.emplace();

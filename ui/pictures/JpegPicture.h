@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -15,18 +16,16 @@ namespace pellora::ui {
 // decoded at the first drawing and kept for every later one.
 class JpegPicture {
   public:
-    // The largest width or height accepted; a larger header fails like any header the
-    // decoder rejects.
-    static constexpr int MaxSide = 16384;
-    // The largest area accepted. A file of a few hundred bytes can declare any size, and its
-    // bitmap takes four bytes a pixel and a decode of every row: this bounds what one file may
-    // claim to 128 MiB (a 6000 x 4000 photograph fits).
-    static constexpr std::int64_t MaxPixels = std::int64_t{8192} * 4096;
+    // Every row of a picture, for a caller that shows it whole.
+    static constexpr int AllRows = std::numeric_limits<int>::max();
 
-    // Takes the whole stream. A non-empty stream has its header read now, and a header the
-    // decoder rejects throws PictureError "JPEG error #<n>". An empty stream is accepted: it
-    // has no size, and its decoder error comes at the first drawing.
-    explicit JpegPicture(std::vector<std::uint8_t> stream);
+    // Takes the whole stream, of which at most the top `shownRows` rows can ever be shown:
+    // decoding stops after them, so a large photograph costs the time and memory of its shown
+    // rows only. A non-empty stream has its header read now, and a header the decoder rejects,
+    // or a picture whose decoding does not fit in DecodeMemoryBudget, throws PictureError
+    // "JPEG error #<n>". An empty stream is accepted: it has no size, and its decoder error
+    // comes at the first drawing.
+    explicit JpegPicture(std::vector<std::uint8_t> stream, int shownRows = AllRows);
     // A copy of `stream`, for pictures built into the program.
     static JpegPicture fromBytes(std::span<const std::uint8_t> stream);
 
@@ -37,9 +36,10 @@ class JpegPicture {
     bool isProgressive() const { return header_.progressive; }
     std::span<const std::uint8_t> stream() const { return stream_; }
 
-    // The decoded picture. The first call decodes; when decoding fails, that call throws
-    // PictureError "JPEG error #<n>" and every later call returns an empty bitmap, so the
-    // failure is reported once and the picture's area then simply stays empty.
+    // The decoded picture: the header's width and the shown rows. The first call decodes; when
+    // decoding fails, that call throws PictureError "JPEG error #<n>" and every later call returns
+    // an empty bitmap, so the failure is reported once and the picture's area then simply stays
+    // empty.
     const Bitmap& pixels() const;
     // Whether the first drawing has happened (decoded, successfully or not).
     bool isDecoded() const { return pixels_.has_value(); }
@@ -47,6 +47,7 @@ class JpegPicture {
   private:
     std::vector<std::uint8_t> stream_;
     JpegHeader header_;
+    int shownRows_ = 0;
     // Decoding waits for the first drawing, which may come through a const reference.
     mutable std::optional<Bitmap> pixels_;
 };

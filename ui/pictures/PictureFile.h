@@ -29,15 +29,17 @@ PictureType pictureTypeOf(std::string_view fileName);
 inline constexpr std::size_t MaxPictureFileBytes = std::size_t{64} << 20;
 
 // Loads the picture file `fileName`, resolved against the current directory when it names
-// none. The file is read whole and closed again; a JPEG picture's header is read at once and
-// its pixels wait for the first drawing. Throws PictureError:
+// none, to show at most its top `shownRows` rows. The file is read whole and closed again; a
+// JPEG picture's header is read at once and its pixels wait for the first drawing. Throws
+// PictureError:
 //  - "Unknown picture file extension (.<ext>)" for an unknown extension;
 //  - "Cannot open file <fileName>" when the file cannot be opened or read, or is no regular
 //    file;
-//  - "JPEG error #<n>" when the decoder rejects the header, and with the decoder's
-//    image-too-big number for a file larger than MaxPictureFileBytes;
+//  - "JPEG error #<n>" when the decoder rejects the header or the picture's decoding does not
+//    fit in DecodeMemoryBudget, and with the decoder's image-too-big number for a file larger
+//    than MaxPictureFileBytes;
 //  - "Cannot show <description> (.<ext>)" for the known types other than JPEG.
 // Nothing is kept from a failed load.
-JpegPicture loadPicture(const std::string& fileName);
+JpegPicture loadPicture(const std::string& fileName, int shownRows = JpegPicture::AllRows);
 
 }  // namespace pellora::ui

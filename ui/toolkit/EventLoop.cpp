@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ui/toolkit/Application.h"
+#include "ui/toolkit/LostWindows.h"
 #include "ui/toolkit/Window.h"
 
 namespace pellora::ui {
@@ -59,6 +60,8 @@ EventLoop::EventLoop(Application& application) : application_(&application) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("Cannot open the display: no display is available");
     }
+    // The only way SDL tells that another program destroyed one of our windows.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 EventLoop::~EventLoop() {
@@ -89,6 +92,16 @@ Window* EventLoop::windowWithId(unsigned id) const {
     return found == windows_.end() ? nullptr : *found;
 }
 
+void EventLoop::closeLostWindow(const SDL_Event& event) {
+    const auto lost = destroyedWindowOf(event);
+    if (!lost)
+        return;
+    const auto found = std::find_if(windows_.begin(), windows_.end(),
+                                    [&](Window* w) { return w->nativeId() == *lost; });
+    if (found != windows_.end())
+        runGuarded([w = *found] { w->requestClose(); });
+}
+
 void EventLoop::report() {
     const std::exception_ptr error = std::current_exception();
     for (Window* w : windows_)
@@ -117,6 +130,10 @@ void EventLoop::paintAll() {
 void EventLoop::handle(const SDL_Event& event, Window* modal) {
     if (event.type == SDL_QUIT) {
         terminating_ = true;
+        return;
+    }
+    if (event.type == SDL_SYSWMEVENT) {
+        closeLostWindow(event);
         return;
     }
     for (const auto& [type, handler] : eventHandlers_) {

@@ -56,6 +56,7 @@ class EventLoop {
   private:
     void handle(const SDL_Event& event, Window* modal);
     Window* windowWithId(unsigned id) const;
+    void closeLostWindow(const SDL_Event& event);
     void report();
     void waitAndHandle(Window* modal, const std::function<bool()>& done);
 

@@ -103,6 +103,8 @@ Window::Window(EventLoop& loop, Form& form, const std::string& caption, Size cli
         throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
     }
     id_ = SDL_GetWindowID(window_);
+    nativeId_ = nativeIdOf(window_);
+    rememberOwnWindow(nativeId_);
     form_->resize(clientSize);
     form_->setPresenter(this);
     loop_->add(*this);
@@ -162,6 +164,11 @@ void Window::takeFocus() {
     SDL_RaiseWindow(window_);
     SDL_SetWindowInputFocus(window_);
     form_->dispatch(events::FocusIn{});
+}
+
+void Window::requestClose() {
+    if (onCloseRequest)
+        onCloseRequest();
 }
 
 void Window::paintPending() {
@@ -250,8 +257,7 @@ void Window::handle(const SDL_Event& event, bool input) {
         }
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT) != 0) {
-                if (onCloseRequest)
-                    onCloseRequest();
+                requestClose();
                 break;
             }
             form_->dispatch(events::KeyDown{keyOf(event.key.keysym)});
@@ -291,8 +297,7 @@ void Window::handleWindowEvent(const SDL_Event& event, bool input) {
                 form_->dispatch(events::PointerLeft{});
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            if (onCloseRequest)
-                onCloseRequest();
+            requestClose();
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 
 #include "ui/toolkit/Bitmap.h"
 #include "ui/toolkit/Form.h"
+#include "ui/toolkit/LostWindows.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -42,6 +43,7 @@ class Window final : private Presenter {
     Form& form() const { return *form_; }
     std::uint32_t id() const { return id_; }
     SDL_Window* handle() const { return window_; }
+    NativeWindowId nativeId() const { return nativeId_; }
     bool shown() const { return shown_; }
 
     void setIcon(const Bitmap& icon);
@@ -64,8 +66,10 @@ class Window final : private Presenter {
     void handle(const SDL_Event& event, bool input);
     // Paints what the form has pending and shows it, the whole window if it was exposed.
     void paintPending();
-    // Runs when the window's close button (or Alt+F4) asks it to close.
+    // Runs when the window's close button (or Alt+F4) asks it to close, and when another
+    // program destroyed the window: either way the player is done with it.
     std::function<void()> onCloseRequest;
+    void requestClose();
 
   private:
     void present(const std::vector<Rect>& rects) override;
@@ -76,6 +80,7 @@ class Window final : private Presenter {
     Form* form_;
     SDL_Window* window_ = nullptr;
     std::uint32_t id_ = 0;
+    NativeWindowId nativeId_ = 0;
     bool shown_ = false;
     bool placed_ = false;
     // Exposed since the last paint: the whole canvas is shown once it is painted.
