@@ -94,22 +94,15 @@ class TempFile {
 };
 
 // Gives the new file the old one's owner and group; false when the system does not allow it
-// (only a privileged process may give a file away).
+// (only a privileged process may give a file away, and an owner from outside our user namespace
+// cannot be given at all). Either way the save can still go ahead in place.
 bool takeOwnerOf(int fd, const struct stat& old) {
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         throw EInOutError::fromErrno(errno);
     }
-    if (status.st_uid == old.st_uid && status.st_gid == old.st_gid) {
-        return true;
-    }
-    if (::fchown(fd, old.st_uid, old.st_gid) == 0) {
-        return true;
-    }
-    if (errno != EPERM) {
-        throw EInOutError::fromErrno(errno);
-    }
-    return false;
+    return (status.st_uid == old.st_uid && status.st_gid == old.st_gid) ||
+           ::fchown(fd, old.st_uid, old.st_gid) == 0;
 }
 
 void writeTarget(const std::string& target, std::string_view bytes) {
