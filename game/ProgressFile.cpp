@@ -1,6 +1,7 @@
 #include "game/ProgressFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -55,16 +56,43 @@ UniqueFd openExistingProgress(const std::string& path) {
     return file;
 }
 
+// Whether `path` names another file than the open `fd` now, or none.
+bool nameMovedOn(const std::string& path, int fd) {
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) != 0) {
+        return false;
+    }
+    return ::stat(path.c_str(), &named) != 0 || opened.st_dev != named.st_dev ||
+           opened.st_ino != named.st_ino;
+}
+
+// Two games saving at the same moment take turns, each holding a lock on the file from reading
+// it until its new file has taken the name. That rename gives the name a new file, so a game
+// that waited for the old one locks again whatever the name holds now. Empty when there is no
+// file. Where the file system has no locks, the save goes ahead unlocked.
+UniqueFd lockedProgress(const std::string& path) {
+    for (;;) {
+        UniqueFd file = openExistingProgress(path);
+        if (!file) {
+            return file;
+        }
+        int result;
+        do {
+            result = ::flock(file.get(), LOCK_EX);
+        } while (result != 0 && errno == EINTR);
+        if (result != 0 || !nameMovedOn(path, file.get())) {
+            return file;
+        }
+    }
+}
+
 // Another game on the same file may have saved more since this one read it, and the values
 // only ever grow: each line of the file now raises ours. A line that holds no number raises
 // nothing (saving then mends it), and neither does a missing file. A file that cannot be read
 // fails the save and stays as it is: writing blind could lower it.
-Progress raisedByFile(const std::string& path, Progress progress) {
-    UniqueFd file = openExistingProgress(path);
-    if (!file) {
-        return progress;
-    }
-    FileByteSource source(file.get());
+Progress raisedByFile(int fd, Progress progress) {
+    FileByteSource source(fd);
     TextLineReader lines(source);
     if (const std::optional<std::int32_t> level = parseInteger(lines.readLine())) {
         progress.unlockedLevels = std::max(progress.unlockedLevels, levelWithinCaps(*level));
@@ -72,7 +100,6 @@ Progress raisedByFile(const std::string& path, Progress progress) {
     if (const std::optional<std::int32_t> score = parseInteger(lines.readLine())) {
         progress.highestScore = std::max(progress.highestScore, scoreWithinCaps(*score));
     }
-    file.close();
     return progress;
 }
 
@@ -102,7 +129,9 @@ std::string progressFileText(const Progress& progress) {
 }
 
 void saveProgress(const std::string& path, const Progress& progress) {
-    replaceFile(path, progressFileText(raisedByFile(path, progress)));
+    UniqueFd file = lockedProgress(path);
+    const Progress raised = file ? raisedByFile(file.get(), progress) : progress;
+    replaceFile(path, progressFileText(raised));
 }
 
 }  // namespace pellora::game

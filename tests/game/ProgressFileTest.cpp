@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,9 +8,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/FileReplace.h"
+#include "game/PosixFile.h"
 #include "game/ProgressFile.h"
 #include "tests/game/AsPlayer.h"
 #include "tests/game/ErrorOf.h"
@@ -44,6 +48,25 @@ class ProgressFile : public ::testing::Test {
         }
         ::waitpid(child, nullptr, 0);
         return child;
+    }
+
+    // Waits until `process` is blocked on a file lock (true) or has ended (false). The system's
+    // table of locks lists each waiting process on a line with "->".
+    static bool waitsForALock(pid_t process) {
+        const std::string pid = " " + std::to_string(process) + " ";
+        for (;;) {
+            std::istringstream locks(readBytes("/proc/locks"));
+            for (std::string line; std::getline(locks, line);) {
+                if (line.find("-> FLOCK") != std::string::npos &&
+                    line.find(pid) != std::string::npos) {
+                    return true;
+                }
+            }
+            if (::waitpid(process, nullptr, WNOHANG) == process) {
+                return false;
+            }
+            ::usleep(1000);
+        }
     }
 
     testing::TempDir dir;
@@ -174,6 +197,29 @@ TEST_F(ProgressFile, ASaveRaisesEachLineToWhatTheFileHoldsNow) {
         EXPECT_EQ(readBytes(path), c.written);
         EXPECT_EQ(dir.entries(), JustTheFile);
     }
+}
+
+// Two games saving at the same moment: the one that comes second must read the file only once
+// the first has put its new file in place, or it would write back the values it read before.
+// Here the test holds the lock that a save takes, sees the game wait for it, saves as another
+// game would and lets go.
+TEST_F(ProgressFile, ASaveAtTheSameMomentAsAnotherWaitsForItsNewFile) {
+    writeBytes(path, "3\r\n2000\r\n");
+    UniqueFd held = openFile(path, O_RDONLY);
+    ASSERT_EQ(::flock(held.get(), LOCK_EX), 0);
+    const pid_t game = ::fork();
+    if (game == 0) {
+        held = UniqueFd();  // the lock stays the test's: it belongs to the test's open file
+        ::_exit(errorOf([&] { saveProgress(path, {3, 2100}); }).empty() ? 0 : 1);
+    }
+    ASSERT_TRUE(waitsForALock(game)) << "the game saved without waiting";
+    replaceFile(path, "4\r\n2434\r\n");
+    held = UniqueFd();
+    int status = 0;
+    ASSERT_EQ(::waitpid(game, &status, 0), game);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readBytes(path), "4\r\n2434\r\n");
+    EXPECT_EQ(dir.entries(), JustTheFile);
 }
 
 // Without reading the file, a save could lower what another game saved: it fails instead.
