@@ -32,8 +32,10 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
     ui::SystemFontProvider fonts;
     ui::EventLoop loop(application);
     ui::SdlSoundPlayer sound;
-    // SDL's audio thread runs while the device is open: it is closed whenever a cue is over.
+    // SDL's audio thread runs while the device is open: it is closed whenever a cue is over, and
+    // when the sound card goes away under it (the next cue opens another).
     loop.onEvent(sound.cueEndEvent(), [&sound] { sound.releaseIdleDevice(); });
+    loop.onEvent(SDL_AUDIODEVICEREMOVED, [&sound] { sound.releaseIdleDevice(); });
     model::SeededRandom random;
 
     application.setErrorReporter([&](const std::exception& error) {

@@ -32,13 +32,14 @@ constexpr std::array<Roll, 5> Heap{{
 
 // One roll seen mostly face on: the tread shows as a darker crescent to the lower right, the
 // face is lit from the upper left, and the core ring and its hole sit in the middle. `image`
-// holds the fine rows from `firstRow` on.
-void drawRoll(ShadeImage& image, int firstRow, const Roll& roll) {
+// holds the fine rows from `firstRow` on; `unitsPerPixel` turns icon pixels into the heap's
+// units (those of the 32-pixel icon).
+void drawRoll(ShadeImage& image, int firstRow, double unitsPerPixel, const Roll& roll) {
     const double treadShift = 1.4;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const double px = (x + 0.5) / Fine;
-            const double py = (firstRow + y + 0.5) / Fine;
+            const double px = (x + 0.5) / Fine * unitsPerPixel;
+            const double py = (firstRow + y + 0.5) / Fine * unitsPerPixel;
             const double fx = px - roll.x;
             const double fy = py - roll.y;
             // Distances this small cannot overflow, so the plain formula does (std::hypot,
@@ -70,15 +71,20 @@ void drawRoll(ShadeImage& image, int firstRow, const Roll& roll) {
 }  // namespace
 
 ui::Bitmap buildWindowIcon() {
+    return buildIcon(WindowIconSize);
+}
+
+ui::Bitmap buildIcon(int size) {
     // One row of the icon at a time: the whole picture at the fine scale would take megabytes
     // for a few moments, and the icon is drawn while the game runs.
-    ui::Bitmap icon(WindowIconSize, WindowIconSize);
-    for (int row = 0; row < WindowIconSize; ++row) {
-        ShadeImage fine(WindowIconSize * Fine, Fine, White);
+    const double unitsPerPixel = static_cast<double>(WindowIconSize) / size;
+    ui::Bitmap icon(size, size);
+    for (int row = 0; row < size; ++row) {
+        ShadeImage fine(size * Fine, Fine, White);
         for (const Roll& roll : Heap)
-            drawRoll(fine, row * Fine, roll);
+            drawRoll(fine, row * Fine, unitsPerPixel, roll);
         const ui::Bitmap pixels = fine.downsampled(Fine).toBitmap();
-        std::copy_n(pixels.row(0), WindowIconSize, icon.row(row));
+        std::copy_n(pixels.row(0), size, icon.row(row));
     }
     return icon;
 }

@@ -19,18 +19,16 @@ std::string folderWithSeparator(const std::string& filePath) {
 GameFlow::GameFlow(GameScreen& screen, GamePlatform& platform, model::RandomSource& random)
     : screen_(screen), platform_(platform), random_(random) {}
 
-std::string GameFlow::progressFilePath() const {
-    return programDir_ + std::string(ProgressFileName);
-}
-
 void GameFlow::FormActivate() {
     programDir_ = folderWithSeparator(platform_.programFilePath());
+    progressPlace_ = ProgressPlace(programDir_, platform_.playerDataFolder());
     screen_.fillBoardWithBackground();
     random_.seed(platform_.clockSeed());
     // Which button draws which tape is the window's to know; it records that as it builds them.
     // Level still holds 1 here: every run starts with a level-1 game, whatever was unlocked.
     B_startClick();
-    loadProgress(progressFilePath(), progress_);
+    progressPlace_.prepareFolder();
+    loadProgress(progressPlace_.filePath(), progress_);
     // The next START deals at the unlocked level; the level-1 game stays in play.
     setLed(LedValue::Level, level_, progress_.unlockedLevels);
     showProgress();
@@ -95,7 +93,8 @@ void GameFlow::CheckScore() {
             progress_.highestScore = score_.value();
         }
         showProgress();
-        saveProgress(progressFilePath(), progress_);
+        progressPlace_.prepareFolder();
+        saveProgress(progressPlace_.filePath(), progress_);
         B_startClick();
     } else if (clicksLeft_.value() < 1) {
         LostGame();

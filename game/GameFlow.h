@@ -7,6 +7,7 @@
 #include "game/GamePlatform.h"
 #include "game/GameScreen.h"
 #include "game/ProgressFile.h"
+#include "game/ProgressPlace.h"
 #include "model/Board.h"
 #include "model/Commands.h"
 #include "model/LedNumber.h"
@@ -46,15 +47,11 @@ class GameFlow {
     void PutRandomTapes();
 
     const model::Board& board() const { return board_; }
-    int N() const { return board_.N; }
     int ClicksLeft() const { return clicksLeft_.value(); }
     int Level() const { return level_.value(); }
     int Score() const { return score_.value(); }
     int UnlockedLevels() const { return progress_.unlockedLevels; }
     int HighestScore() const { return progress_.highestScore; }
-    // The program file's folder with its final separator; empty before start-up.
-    const std::string& ProgramDir() const { return programDir_; }
-    std::string progressFilePath() const;
 
   private:
     // Tests arrange mid-game positions through it.
@@ -74,7 +71,9 @@ class GameFlow {
     model::LedNumber clicksLeft_{50, model::ClicksLeftMax};
     model::LedNumber level_{1, model::LevelMax};
     model::LedNumber score_{2342, model::ScoreMax};
+    // The program file's folder with its final separator; empty before start-up.
     std::string programDir_;
+    ProgressPlace progressPlace_;
     Progress progress_;
 };
 

@@ -14,7 +14,7 @@ struct Progress {
     friend bool operator==(const Progress&, const Progress&) = default;
 };
 
-// The file sits in the program's folder under this fixed name: two decimal lines, CR LF each.
+// The file's fixed name (ProgressPlace says in which folder): two decimal lines, CR LF each.
 inline constexpr std::string_view ProgressFileName = "pellora.hs";
 inline constexpr int MaxUnlockedLevels = 10;
 inline constexpr int MaxHighestScore = 99999;

@@ -1,40 +1,52 @@
-// Time from play() to the cue being queued on the device, for a cue read, decoded and converted
-// for the first time and for one served from the cache. SDL's dummy audio driver stands in for a
-// sound card unless SDL_AUDIODRIVER names another.
+// What a cue costs the window's thread, from play() to the cue being handed to the device, and
+// what a long cue costs in memory and in the audio thread's work. SDL's dummy audio driver stands
+// in for a sound card unless SDL_AUDIODRIVER names another.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "bench/sound/CountingHeap.h"
 #include "tools/sounds/CueSynth.h"
 #include "tools/sounds/WavWriter.h"
+#include "ui/sound/CueStream.h"
 #include "ui/sound/SdlSoundPlayer.h"
 
 namespace {
 
 using pellora::ui::SdlSoundPlayer;
 
-// The sample cues written once into a temporary folder.
+constexpr int kLongCueSeconds = 120;
+
+// The sample cues, and a two-minute "long.wav" of CD-quality stereo, written once into a
+// temporary folder.
 class CueFolder {
   public:
     CueFolder() : path_(std::filesystem::temp_directory_path() / "pellora-sound-bench") {
         std::filesystem::create_directories(path_);
         for (const pellora::tools::SampleCue& cue : pellora::tools::synthesiseSampleCues()) {
-            const auto wav =
-                pellora::tools::encodeWav16(cue.samples, pellora::tools::kCueSampleRate);
-            std::ofstream(path_ / cue.fileName, std::ios::binary)
-                .write(reinterpret_cast<const char*>(wav.data()),
-                       static_cast<std::streamsize>(wav.size()));
+            write(cue.fileName,
+                  pellora::tools::encodeWav16(cue.samples, pellora::tools::kCueSampleRate));
         }
+        std::vector<std::uint8_t> samples(std::size_t{44100} * kLongCueSeconds * 4);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = static_cast<std::uint8_t>(i * 31 + i / 1021);
+        }
+        write("long.wav", pellora::tools::encodeWav({.channels = 2, .sampleRate = 44100}, samples));
     }
     ~CueFolder() { std::filesystem::remove_all(path_); }
 
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
   private:
+    void write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+        std::ofstream(path_ / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+
     std::filesystem::path path_;
 };
 
@@ -43,7 +55,7 @@ const CueFolder& cues() {
     return folder;
 }
 
-const char* const kCueNames[] = {"1.wav", "cheering.wav"};
+const char* const kCueNames[] = {"1.wav", "cheering.wav", "long.wav"};
 
 // Audio brought up and the device open, so that only the cue itself is timed.
 std::unique_ptr<SdlSoundPlayer> readyPlayer() {
@@ -52,31 +64,16 @@ std::unique_ptr<SdlSoundPlayer> readyPlayer() {
     return player;
 }
 
-void BM_PlayFirstTime(benchmark::State& state) {
+// The window's share of starting a cue: the file opened, its header read, the stream set up.
+void BM_PlayCue(benchmark::State& state) {
     const std::string path = cues().file(kCueNames[state.range(0)]);
     const auto player = readyPlayer();
-    for (auto _ : state) {
-        // A new modification time makes the cached copy stale, as an edited file would.
-        state.PauseTiming();
-        std::filesystem::last_write_time(
-            path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
-        state.ResumeTiming();
-        player->play(path);
-    }
-    state.SetLabel(kCueNames[state.range(0)]);
-}
-BENCHMARK(BM_PlayFirstTime)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
-
-void BM_PlayCached(benchmark::State& state) {
-    const std::string path = cues().file(kCueNames[state.range(0)]);
-    const auto player = readyPlayer();
-    player->play(path);
     for (auto _ : state) {
         player->play(path);
     }
     state.SetLabel(kCueNames[state.range(0)]);
 }
-BENCHMARK(BM_PlayCached)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayCue)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayMissingFile(benchmark::State& state) {
     const std::string path = cues().file("no-such-cue.wav");
@@ -100,9 +97,55 @@ void BM_FirstCueOfTheRun(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstCueOfTheRun)->Unit(benchmark::kMicrosecond);
 
+// A typical sound card's format: the long cue is resampled and widened on its way.
+SDL_AudioSpec cardFormat() {
+    SDL_AudioSpec spec{};
+    spec.freq = 48000;
+    spec.format = AUDIO_F32SYS;
+    spec.channels = 2;
+    return spec;
+}
+
+std::unique_ptr<pellora::ui::CueStream> openLongCue() {
+    return pellora::ui::CueStream::openFile(cues().file("long.wav"), cardFormat());
+}
+
+// Time to the long cue's first device buffer (512 frames) being ready: everything the window's
+// thread and then the audio thread do before the first sample can sound.
+void BM_LongCueFirstBuffer(benchmark::State& state) {
+    std::vector<std::uint8_t> buffer(512 * 8);
+    for (auto _ : state) {
+        const auto stream = openLongCue();
+        benchmark::DoNotOptimize(stream->read(buffer));
+    }
+}
+BENCHMARK(BM_LongCueFirstBuffer)->Unit(benchmark::kMicrosecond);
+
+// The whole two-minute cue read and converted, a device buffer at a time, as the audio thread
+// does while it plays: the most heap it held on top of what was held before, and the work.
+void BM_LongCuePlayedThrough(benchmark::State& state) {
+    std::vector<std::uint8_t> buffer(512 * 8);
+    std::size_t heldBefore = 0;
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        heldBefore = pellora::bench::heapBytesHeld();
+        pellora::bench::resetHeapPeak();
+        const auto stream = openLongCue();
+        while (stream->read(buffer) > 0) {
+        }
+        peak = pellora::bench::heapPeakBytes() - heldBefore;
+    }
+    state.counters["peak_heap_KiB"] = static_cast<double>(peak) / 1024.0;
+    state.counters["file_MiB"] =
+        static_cast<double>(std::filesystem::file_size(cues().file("long.wav"))) / (1 << 20);
+    state.counters["cue_seconds"] = kLongCueSeconds;
+}
+BENCHMARK(BM_LongCuePlayedThrough)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    pellora::bench::countSdlAllocations();
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

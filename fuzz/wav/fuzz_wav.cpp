@@ -1,33 +1,42 @@
-// Feeds arbitrary bytes to the WAV reader and, when it accepts them, converts the samples for a
-// typical sound card, as the player does with any file it finds beside the program.
+// Feeds arbitrary bytes to the WAV reader and, when it accepts them, streams the samples out
+// converted for a typical sound card, as the player does with any file it finds beside the
+// program.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
-#include "ui/sound/DeviceConversion.h"
+#include "ui/sound/CueStream.h"
 #include "ui/sound/WavParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> file(data, size);
-    const std::optional<pellora::ui::PcmView> pcm = pellora::ui::parseWav(file);
-    if (!pcm) {
+    pellora::ui::MemoryBytes bytes(file);
+    const std::optional<pellora::ui::WavSamples> samples = pellora::ui::parseWav(bytes);
+    if (!samples) {
         return 0;
     }
-    const std::size_t frameBytes =
-        static_cast<std::size_t>(pellora::ui::bytesPerSample(pcm->format)) * pcm->channels;
-    if (pcm->samples.data() < data || pcm->samples.data() + pcm->samples.size() > data + size ||
-        pcm->samples.size() != pcm->frameCount() * frameBytes) {
+    if (samples->offset > size || samples->bytes > size - samples->offset ||
+        samples->bytes % samples->frameBytes() != 0) {
         std::abort();
     }
     SDL_AudioSpec device{};
     device.freq = 48000;
     device.format = AUDIO_F32SYS;
     device.channels = 2;
-    const auto converted = pellora::ui::convertForDevice(*pcm, device);
-    if (converted && converted->size() % 8 != 0) {
-        std::abort();
+    const auto stream = pellora::ui::CueStream::open(
+        std::make_unique<pellora::ui::MemoryBytes>(file), *samples, device);
+    if (!stream) {
+        return 0;
+    }
+    std::vector<std::uint8_t> buffer(4096);
+    while (const std::size_t n = stream->read(buffer)) {
+        if (n % 8 != 0) {
+            std::abort();
+        }
     }
     return 0;
 }

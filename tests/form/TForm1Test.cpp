@@ -61,7 +61,7 @@ TEST_F(FormTest, StartUpDealsALevelOneGameThenShowsTheProgress) {
     writeProgress("4\r\n5000\r\n");
     activate();
     EXPECT_EQ(form.Image1.bounds(), (Rect{1, 1, 800, 400}));
-    EXPECT_EQ(form.game().N(), 5);
+    EXPECT_EQ(form.game().board().N, 5);
     EXPECT_EQ(form.Image5.width(), 220);
     EXPECT_EQ(form.pBar1.width(), 154);
     EXPECT_TRUE(form.r5.visible());
@@ -85,7 +85,7 @@ TEST_F(FormTest, StartDealsTheUnlockedLevelAndTheArrowsMoveTapes) {
     writeProgress("4\r\n5000\r\n");
     activate();
     click(centreOf(form.B_start));
-    EXPECT_EQ(form.game().N(), 8);
+    EXPECT_EQ(form.game().board().N, 8);
     EXPECT_TRUE(form.r8.visible());
     EXPECT_EQ(form.Image5.width(), 352);
     EXPECT_EQ(form.pBar1.width(), 286);
@@ -208,7 +208,7 @@ TEST_F(FormTest, WinningByClicksSavesTheProgressAndDealsTheNextLevel) {
     EXPECT_EQ(form.vScore.value(), c + 2 * ((c + 10) + c * c));
     EXPECT_EQ(readProgress(), "2\r\n" + std::to_string(form.vScore.value()) + "\r\n");
     EXPECT_EQ(form.Label5.caption(), "2");
-    EXPECT_EQ(form.game().N(), 6);
+    EXPECT_EQ(form.game().board().N, 6);
     EXPECT_EQ(form.vcLeft.value(), 60);
 }
 

@@ -13,11 +13,15 @@ class FakePlatform final : public GamePlatform {
         : programFile_(std::move(programFile)), seed_(seed) {}
 
     std::string programFilePath() const override { return programFile_; }
+    std::string playerDataFolder() const override { return playerDataFolder_; }
     std::uint64_t clockSeed() const override { return seed_; }
+
+    void setPlayerDataFolder(std::string folder) { playerDataFolder_ = std::move(folder); }
 
   private:
     std::string programFile_;
     std::uint64_t seed_;
+    std::string playerDataFolder_;
 };
 
 }  // namespace pellora::game::testing

@@ -61,7 +61,7 @@ TEST(FlowSoak, RandomClicksOnEveryLevelKeepTheBoardSoundAndTheScreenTrue) {
     constexpr int ClicksPerLevel = 3000;
     for (int level = 1; level <= 10; ++level) {
         playAt(level);
-        ASSERT_EQ(flow.N(), level + 4);
+        ASSERT_EQ(flow.board().N, level + 4);
         std::vector<model::Command> solution;
         int deals = 0;
         for (int k = 0; k < ClicksPerLevel; ++k) {
@@ -70,7 +70,7 @@ TEST(FlowSoak, RandomClicksOnEveryLevelKeepTheBoardSoundAndTheScreenTrue) {
             if (freshDeal && flow.Level() != level) {
                 playAt(level);
             }
-            if (freshDeal && flow.N() == 5 && deals++ % 2 == 0) {
+            if (freshDeal && flow.board().N == 5 && deals++ % 2 == 0) {
                 solution = model::testing::shortestWin(flow.board()).value_or(solution);
             }
             freshDeal = false;
@@ -90,7 +90,7 @@ TEST(FlowSoak, RandomClicksOnEveryLevelKeepTheBoardSoundAndTheScreenTrue) {
             ASSERT_EQ(screen.leds[LedValue::Level], flow.Level());
             ASSERT_EQ(screen.leds[LedValue::Score], flow.Score());
             ASSERT_GE(flow.ClicksLeft(), 1);  // a game at 0 clicks is over and dealt again
-            ASSERT_LE(flow.ClicksLeft(), model::clickAllowance(flow.N()));
+            ASSERT_LE(flow.ClicksLeft(), model::clickAllowance(flow.board().N));
         }
     }
     EXPECT_GT(wins, 20);

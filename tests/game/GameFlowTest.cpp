@@ -74,9 +74,9 @@ TEST_F(GameFlowTest, FirstStartDealsLevelOneAndCreatesTheProgressFile) {
               (Calls{"fillBoardWithBackground", "setTargetStripTapes 5", "loadBackground bg1.jpg",
                      "showDeal 5", "showStatus UnlockedLevels 1", "showStatus HighestScore 100"}));
     EXPECT_EQ(rig.random.seeds, std::vector<std::uint64_t>{1234});
-    EXPECT_EQ(flow.ProgramDir(), dir.path() + "/");
+    EXPECT_EQ(GameFlowProbe::programDir(flow), dir.path() + "/");
     EXPECT_EQ(readBytes(progressPath()), "1\r\n100\r\n");
-    EXPECT_EQ(flow.N(), 5);
+    EXPECT_EQ(flow.board().N, 5);
     EXPECT_EQ(flow.ClicksLeft(), 50);
     EXPECT_EQ(flow.Level(), 1);
     EXPECT_EQ(flow.Score(), 2342);
@@ -94,7 +94,7 @@ TEST_F(GameFlowTest, SavedProgressSetsTheLevelForTheNextStartNotTheFirstGame) {
     EXPECT_EQ(screen.calls, (Calls{"fillBoardWithBackground", "setTargetStripTapes 5",
                                    "loadBackground bg1.jpg", "showDeal 5", "showLedValue Level 4",
                                    "showStatus UnlockedLevels 4", "showStatus HighestScore 5000"}));
-    EXPECT_EQ(flow.N(), 5);
+    EXPECT_EQ(flow.board().N, 5);
 
     const std::size_t before = mark();
     flow.B_startClick();
@@ -109,7 +109,7 @@ TEST_F(GameFlowTest, AMissingFirstBackgroundStopsTheStartUpBeforeTheProgressFile
     EXPECT_EQ(screen.calls, (Calls{"fillBoardWithBackground", "setTargetStripTapes 5",
                                    "loadBackground bg1.jpg"}));
     EXPECT_TRUE(dir.entries().empty());
-    EXPECT_EQ(flow.N(), 5);
+    EXPECT_EQ(flow.board().N, 5);
     EXPECT_EQ(flow.board().TopRod.count + flow.board().BottomRod.count, 0);
     EXPECT_EQ(flow.Level(), 1);
     EXPECT_EQ(flow.UnlockedLevels(), 0);
@@ -131,7 +131,7 @@ TEST_F(GameFlowTest, StartWithAMissingBackgroundLeavesThePreviousGameInPlay) {
     std::size_t before = mark();
     EXPECT_EQ(errorOf([&] { flow.B_startClick(); }), "Exception: Cannot open file bg4.jpg");
     EXPECT_EQ(callsSince(before), (Calls{"setTargetStripTapes 8", "loadBackground bg4.jpg"}));
-    EXPECT_EQ(flow.N(), 8);
+    EXPECT_EQ(flow.board().N, 8);
     EXPECT_TRUE(model::testing::sameBoard(flow.board(), [&] {
         model::Board expected = previous;
         expected.N = 8;
@@ -157,7 +157,7 @@ TEST_F(GameFlowTest, LevelButtonsStepWithinTheUnlockedRangeAndNeverDeal) {
     EXPECT_EQ(callsSince(before),
               (Calls{"showLedValue Level 2", "showLedValue Level 1", "showLedValue Level 2"}));
     EXPECT_EQ(flow.Level(), 2);
-    EXPECT_EQ(flow.N(), 5);
+    EXPECT_EQ(flow.board().N, 5);
 }
 
 TEST_F(GameFlowTest, ArrowsRunTheirStepsInOrderAndLiftArrowsOnlyWhenATapeMoves) {
@@ -322,7 +322,7 @@ TEST_F(GameFlowTest, AWinScoresRaisesTheLevelAndKeepsTheBestProgress) {
         EXPECT_EQ(game.flow.Level(), c.level);
         EXPECT_EQ(game.flow.UnlockedLevels(), c.unlocked);
         EXPECT_EQ(game.flow.HighestScore(), c.highest);
-        EXPECT_EQ(game.flow.N(), c.nextN);
+        EXPECT_EQ(game.flow.board().N, c.nextN);
         EXPECT_EQ(game.flow.ClicksLeft(), model::clickAllowance(c.nextN));
         EXPECT_EQ(game.screen.status[StatusLabel::UnlockedLevels], std::to_string(c.unlocked));
         EXPECT_EQ(game.screen.status[StatusLabel::HighestScore], std::to_string(c.highest));
@@ -376,7 +376,7 @@ TEST_F(GameFlowTest, AFailedSaveAfterAWinShowsTheNewValuesButDealsNothing) {
     EXPECT_EQ(flow.Level(), 2);
 
     flow.B_startClick();
-    EXPECT_EQ(flow.N(), 6);
+    EXPECT_EQ(flow.board().N, 6);
 }
 
 TEST_F(GameFlowTest, AReadOnlyProgressFileFailsTheSaveAfterAWinForAPlayer) {
@@ -385,10 +385,30 @@ TEST_F(GameFlowTest, AReadOnlyProgressFileFailsTheSaveAfterAWinForAPlayer) {
     ::chmod(progressPath().c_str(), 0444);
     const std::string outcome = testing::runInChild([&] {
         oneClickFromWinning(flow, 5, 41);
-        return errorOf([&] { flow.B2_leftClick(); }) + " / dealt: " + std::to_string(flow.N());
+        return errorOf([&] { flow.B2_leftClick(); }) +
+               " / dealt: " + std::to_string(flow.board().N);
     });
     EXPECT_EQ(outcome, "EInOutError 5: File access denied / dealt: 5");
     EXPECT_EQ(readBytes(progressPath()), "1\r\n100\r\n");
+}
+
+TEST_F(GameFlowTest, APlayerWhoMayNotWriteBesideTheProgramKeepsProgressInTheirOwnFolder) {
+    ::chmod(dir.path().c_str(), 0777);
+    ASSERT_EQ(::mkdir(dir.file("home").c_str(), 0700), 0);
+    ::chmod(dir.file("home").c_str(), 0777);
+    const std::string ownFile = dir.file("home/.local/share/pellora/pellora.hs");
+    platform.setPlayerDataFolder(dir.file("home/.local/share/pellora/"));
+    ::chmod(dir.path().c_str(), 0555);  // a system install: the program's folder is not theirs
+
+    const std::string outcome = testing::runInChild([&] {
+        const std::string started = errorOf([&] { flow.FormActivate(); });
+        const std::string firstRun = readBytes(ownFile);
+        oneClickFromWinning(flow, 5, 41);
+        const std::string won = errorOf([&] { flow.B2_leftClick(); });
+        return started + "|" + firstRun + "|" + won + "|" + readBytes(ownFile);
+    });
+    EXPECT_EQ(outcome, "|1\r\n100\r\n||2\r\n3340\r\n");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"home"});
 }
 
 }  // namespace

@@ -81,18 +81,20 @@ progress_refused() {
   done
 }
 
-# Runs the game as the user nobody when this shell is root, who may write anywhere.
+# Runs the game as a player: as the user nobody when this shell is root, who may write anywhere.
+# The player's home is the game's folder, so when that folder is read-only the progress file has
+# no place at all, and nothing lands in the home of whoever runs the test.
 as_player() {
-  if [ "$(id -u)" -ne 0 ]; then
-    start_game
-    return
+  local run_as=""
+  if [ "$(id -u)" -eq 0 ]; then
+    command -v setpriv >/dev/null || { echo "SKIP: setpriv is needed to leave root"; exit 77; }
+    run_as="setpriv --reuid=65534 --regid=65534 --clear-groups"
   fi
-  command -v setpriv >/dev/null || { echo "SKIP: setpriv is needed to leave root"; exit 77; }
   chmod a+rx "$work"
-  printf '#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups "%s"\n' \
-    "$work/game/pellora" >"$work/as-nobody"
-  chmod a+rx "$work/as-nobody"
-  start_game "$work/as-nobody"
+  printf '#!/bin/sh\nexec %s env -u XDG_DATA_HOME HOME="%s" "%s"\n' "$run_as" "$work/game" \
+    "$work/game/pellora" >"$work/as-player"
+  chmod a+rx "$work/as-player"
+  start_game "$work/as-player"
 }
 read_only_folder() {
   chmod -R a-w "$work/game"

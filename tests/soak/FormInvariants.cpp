@@ -54,9 +54,9 @@ std::string valueFault(const TForm1& form) {
         form.Label7.caption() != std::to_string(game.HighestScore())) {
         return "progress labels show " + form.Label5.caption() + " and " + form.Label7.caption();
     }
-    if (game.ClicksLeft() < 1 || game.ClicksLeft() > model::clickAllowance(game.N())) {
+    if (game.ClicksLeft() < 1 || game.ClicksLeft() > model::clickAllowance(game.board().N)) {
         return "clicks left " + std::to_string(game.ClicksLeft()) +
-               " with N = " + std::to_string(game.N());
+               " with N = " + std::to_string(game.board().N);
     }
     if (game.Level() < 1 || game.Level() > game.UnlockedLevels() || game.UnlockedLevels() > 10) {
         return "level " + std::to_string(game.Level()) + " of " +

@@ -68,7 +68,7 @@ class FormSoak : public ::testing::Test {
     void feed(const WindowEvent& event) {
         form().dispatch(event);
         ++events_;
-        ++dealsSeen_[static_cast<std::size_t>(form().game().N())];
+        ++dealsSeen_[static_cast<std::size_t>(form().game().board().N)];
         if (events_ % PaintEvery == 0)
             paint();
         const std::string fault = formFault(form());

@@ -9,31 +9,44 @@
 namespace pellora::ui {
 namespace {
 
+using Bytes = std::vector<std::uint8_t>;
 using testing::TempFolder;
 using testing::writeFile;
 
-TEST(CueFile, ReadsTheWholeFileWithItsStamp) {
+// Small reads come from a window of the file; they must agree with the file wherever they fall.
+TEST(CueFile, ReadsEveryPieceAsTheFileHoldsIt) {
     const TempFolder folder;
     const std::string path = folder.file("cue.wav");
-    const std::vector<std::uint8_t> bytes = {'R', 'I', 'F', 'F', 0, 1, 2, 3};
+    Bytes bytes(10000);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    }
     writeFile(path, bytes);
+    const std::unique_ptr<CueFile> file = CueFile::open(path);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->size(), bytes.size());
 
-    const std::optional<CueFile> cue = readCueFile(path);
-    ASSERT_TRUE(cue.has_value());
-    EXPECT_EQ(cue->bytes, bytes);
-    EXPECT_EQ(cue->stamp.size, bytes.size());
-    EXPECT_EQ(stampFile(path), cue->stamp);
+    const std::pair<std::size_t, std::size_t> pieces[] = {
+        {0, 12}, {12, 8}, {4090, 12}, {9990, 10}, {5, 8}, {100, 5000}, {0, 10000},
+    };
+    for (const auto& [offset, length] : pieces) {
+        SCOPED_TRACE(offset);
+        Bytes piece(length);
+        ASSERT_TRUE(file->read(offset, piece));
+        EXPECT_TRUE(std::equal(piece.begin(), piece.end(), bytes.begin() + offset));
+    }
+    Bytes past(10);
+    EXPECT_FALSE(file->read(9995, past));
+    EXPECT_FALSE(file->read(20000, past));
 }
 
-TEST(CueFile, GivesNothingForWhatIsNotARegularFileOfSaneSize) {
+TEST(CueFile, GivesNothingForWhatIsNotARegularFile) {
     const TempFolder folder;
-    writeFile(folder.file("big.wav"), std::vector<std::uint8_t>(101));
     ::mkfifo(folder.file("pipe.wav").c_str(), 0600);  // nobody writes: a blocking read would hang
     std::filesystem::create_directory(folder.file("folder.wav"));
 
     const std::pair<std::string, std::string> cases[] = {
         {"missing", folder.file("missing.wav")},
-        {"over the size limit", folder.file("big.wav")},
         {"named pipe", folder.file("pipe.wav")},
         {"folder", folder.file("folder.wav")},
         {"device", "/dev/zero"},
@@ -41,25 +54,8 @@ TEST(CueFile, GivesNothingForWhatIsNotARegularFileOfSaneSize) {
     };
     for (const auto& [name, path] : cases) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(readCueFile(path, 100).has_value());
+        EXPECT_EQ(CueFile::open(path), nullptr);
     }
-    EXPECT_FALSE(stampFile(folder.file("pipe.wav")).has_value());
-    EXPECT_FALSE(stampFile(folder.file("folder.wav")).has_value());
-}
-
-TEST(CueFile, StampChangesWhenTheFileIsRewritten) {
-    const TempFolder folder;
-    const std::string path = folder.file("cue.wav");
-    writeFile(path, std::vector<std::uint8_t>(10, 1));
-    const std::optional<FileStamp> before = stampFile(path);
-
-    // Same size, so only the modification time can tell the versions apart.
-    writeFile(path, std::vector<std::uint8_t>(10, 2));
-    std::filesystem::last_write_time(
-        path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
-
-    ASSERT_TRUE(before.has_value());
-    EXPECT_NE(stampFile(path), before);
 }
 
 }  // namespace

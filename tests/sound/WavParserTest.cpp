@@ -116,6 +116,12 @@ TEST(WavParser, ReadsEveryPlayableLayout) {
         {"partial last frame dropped, pad byte missing at the end",
          riff({chunk("fmt ", fmtBody(1, 1, 22050, 16)), chunk("data", zeros(21), {}, false)}),
          SampleFormat::S16, 1, 22050, 10},
+        {"35 seconds",
+         riff({chunk("fmt ", fmtBody(1, 1, 1000, 8)), chunk("data", zeros(35 * 1000))}),
+         SampleFormat::U8, 1, 1000, 35 * 1000},
+        {"two minutes",
+         riff({chunk("fmt ", fmtBody(1, 1, 1000, 8)), chunk("data", zeros(120 * 1000))}),
+         SampleFormat::U8, 1, 1000, 120 * 1000},
         {"no samples", riff({chunk("fmt ", fmtBody(1, 1, 22050, 16)), chunk("data", {})}),
          SampleFormat::S16, 1, 22050, 0},
     };
@@ -136,6 +142,41 @@ TEST(WavParser, SamplesPointAtTheDataChunk) {
     const std::optional<PcmView> pcm = parseWav(file);
     ASSERT_TRUE(pcm.has_value());
     EXPECT_EQ(Bytes(pcm->samples.begin(), pcm->samples.end()), samples);
+}
+
+// A file as long as a WAV file can be, of which only the first bytes exist in memory.
+class LongestFile final : public ByteSource {
+  public:
+    explicit LongestFile(Bytes head) : head_(std::move(head)) {}
+
+    std::uint64_t size() const override { return head_.size() + kDataBytes; }
+    bool read(std::uint64_t offset, std::span<std::uint8_t> into) override {
+        bytesRead += into.size();
+        for (std::size_t i = 0; i < into.size(); ++i) {
+            into[i] = offset + i < head_.size() ? head_[offset + i] : 0;
+        }
+        return offset + into.size() <= size();
+    }
+
+    static constexpr std::uint32_t kDataBytes = 0xFFFFFFF0;
+    std::size_t bytesRead = 0;
+
+  private:
+    Bytes head_;
+};
+
+TEST(WavParser, FindsTheSamplesOfAFileOfGigabytesReadingOnlyItsHeader) {
+    Bytes head = riff({chunk("fmt ", fmtBody(1, 2, 48000, 16))});
+    appendTag(head, "data");
+    append(head, LongestFile::kDataBytes, 4);
+    LongestFile file(head);
+
+    const std::optional<WavSamples> samples = parseWav(file);
+
+    ASSERT_TRUE(samples.has_value());
+    EXPECT_EQ(samples->offset, head.size());
+    EXPECT_EQ(samples->bytes, LongestFile::kDataBytes);
+    EXPECT_LT(file.bytesRead, 100u);
 }
 
 // Files whose header fields are wrong but whose chunks are sound.
@@ -188,8 +229,6 @@ TEST(WavParser, RefusesBrokenAndHostileFiles) {
          riff({chunk("fmt ", extensibleFmtBody(1, 16, true)), chunk("data", zeros(40))})},
         {"extensible without its extension",
          riff({chunk("fmt ", fmtBody(0xFFFE, 1, 22050, 16)), chunk("data", zeros(20))})},
-        {"longer than any cue", riff({chunk("fmt ", fmtBody(1, 1, 1000, 8)),
-                                      chunk("data", zeros(1000 * kMaxCueSeconds + 1))})},
     };
     for (const auto& [name, file] : cases) {
         SCOPED_TRACE(name);

@@ -1,7 +1,6 @@
 #include "ui/sound/AudioDevice.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace pellora::ui {
 
@@ -13,7 +12,7 @@ constexpr int kSilentBuffersBeforeEnd = 2;
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::open(const AudioRequest& request,
+std::unique_ptr<AudioOutput> AudioDevice::open(const AudioRequest& request,
                                                std::uint32_t endEvent) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return nullptr;
@@ -34,7 +33,7 @@ std::unique_ptr<AudioDevice> AudioDevice::open(const AudioRequest& request,
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    // The thread is not running yet: no lock needed.
+    // The device starts paused, so SDL does not call the callback yet: no lock needed.
     feed->silence = obtained.silence;
     SDL_PauseAudioDevice(id, 0);
     return std::make_unique<AudioDevice>(OpenedKey{}, id, obtained, std::move(feed));
@@ -48,13 +47,9 @@ AudioDevice::~AudioDevice() {
 
 void SDLCALL AudioDevice::fill(void* userdata, Uint8* stream, int length) {
     Feed& feed = *static_cast<Feed*>(userdata);
-    const std::size_t wanted = static_cast<std::size_t>(length);
-    const std::size_t n = std::min(wanted, feed.cue.size() - feed.played);
-    if (n > 0) {
-        std::memcpy(stream, feed.cue.data() + feed.played, n);
-        feed.played += n;
-    }
-    std::memset(stream + n, feed.silence, wanted - n);
+    const std::span<std::uint8_t> buffer(stream, static_cast<std::size_t>(length));
+    const std::size_t n = feed.cue ? feed.cue->read(buffer) : 0;
+    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(n), buffer.end(), feed.silence);
     if (n == 0 && !feed.endPosted && ++feed.silentBuffers >= kSilentBuffersBeforeEnd) {
         feed.endPosted = true;
         if (feed.endEvent != 0) {
@@ -65,23 +60,13 @@ void SDLCALL AudioDevice::fill(void* userdata, Uint8* stream, int length) {
     }
 }
 
-void AudioDevice::play(std::span<const std::uint8_t> bytes) {
-    // The copy is made outside the lock, so the audio thread never waits for it; the old cue is
-    // freed outside it too.
-    std::vector<std::uint8_t> next(bytes.begin(), bytes.end());
+void AudioDevice::play(std::unique_ptr<CueStream> cue) {
+    // The cue that was playing is freed outside the lock, so the audio thread never waits for it.
     SDL_LockAudioDevice(id_);
-    std::swap(feed_->cue, next);
-    feed_->played = 0;
+    std::swap(feed_->cue, cue);
     feed_->silentBuffers = 0;
     feed_->endPosted = false;
     SDL_UnlockAudioDevice(id_);
-}
-
-std::size_t AudioDevice::bytesLeft() const {
-    SDL_LockAudioDevice(id_);
-    const std::size_t left = feed_->cue.size() - feed_->played;
-    SDL_UnlockAudioDevice(id_);
-    return left;
 }
 
 bool AudioDevice::finished() const {
@@ -89,6 +74,11 @@ bool AudioDevice::finished() const {
     const bool done = feed_->endPosted;
     SDL_UnlockAudioDevice(id_);
     return done;
+}
+
+bool AudioDevice::lost() const {
+    // SDL keeps a lost device's thread running on silence, and reports the device stopped.
+    return SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED;
 }
 
 }  // namespace pellora::ui

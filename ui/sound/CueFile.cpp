@@ -4,74 +4,65 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace pellora::ui {
-namespace {
 
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
+std::unique_ptr<CueFile> CueFile::open(const std::string& path) {
+    // Non-blocking open, so that a named pipe in the file's place cannot hang the window.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        return nullptr;
+    }
+    auto file = std::make_unique<CueFile>(OpenedKey{}, fd, 0);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        return nullptr;
+    }
+    file->size_ = static_cast<std::uint64_t>(info.st_size);
+    return file;
+}
+
+CueFile::~CueFile() {
+    ::close(fd_);
+}
+
+bool CueFile::read(std::uint64_t offset, std::span<std::uint8_t> into) {
+    if (into.size() >= kWindowBytes) {  // a block of samples: no use copying it twice
+        return readFully(offset, into);
+    }
+    const bool inWindow = offset >= windowOffset_ && offset - windowOffset_ <= windowBytes_ &&
+                          into.size() <= windowBytes_ - (offset - windowOffset_);
+    if (!inWindow) {
+        windowOffset_ = offset;
+        windowBytes_ = static_cast<std::size_t>(
+            std::min<std::uint64_t>(kWindowBytes, size_ > offset ? size_ - offset : 0));
+        if (windowBytes_ < into.size() ||
+            !readFully(offset, std::span(window_).first(windowBytes_))) {
+            windowBytes_ = 0;
+            return false;
         }
     }
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-std::optional<FileStamp> stampOfRegular(const struct stat& info) {
-    if (!S_ISREG(info.st_mode)) {
-        return std::nullopt;
-    }
-    return FileStamp{
-        static_cast<std::uint64_t>(info.st_size),
-        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+    std::copy_n(window_.begin() + static_cast<std::ptrdiff_t>(offset - windowOffset_), into.size(),
+                into.begin());
+    return true;
 }
 
-}  // namespace
-
-std::optional<FileStamp> stampFile(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        return std::nullopt;
-    }
-    return stampOfRegular(info);
-}
-
-std::optional<CueFile> readCueFile(const std::string& path, std::uint64_t maxBytes) {
-    // Non-blocking open, so that a named pipe in the file's place cannot hang the window.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (file.get() < 0) {
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        return std::nullopt;
-    }
-    const std::optional<FileStamp> stamp = stampOfRegular(info);
-    if (!stamp || stamp->size > maxBytes) {
-        return std::nullopt;
-    }
-    CueFile cue{*stamp, std::vector<std::uint8_t>(stamp->size)};
+bool CueFile::readFully(std::uint64_t offset, std::span<std::uint8_t> into) const {
     std::size_t filled = 0;
-    while (filled < cue.bytes.size()) {
-        const ssize_t got =
-            ::read(file.get(), cue.bytes.data() + filled, cue.bytes.size() - filled);
+    while (filled < into.size()) {
+        const ssize_t got = ::pread(fd_, into.data() + filled, into.size() - filled,
+                                    static_cast<off_t>(offset + filled));
         if (got < 0 && errno == EINTR) {
             continue;
         }
         if (got <= 0) {
-            return std::nullopt;  // a read error, or the file shrank under us
+            return false;  // a read error, or the file shrank under us
         }
         filled += static_cast<std::size_t>(got);
     }
-    return cue;
+    return true;
 }
 
 }  // namespace pellora::ui

@@ -1,35 +1,45 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
-#include <vector>
+
+#include "ui/sound/ByteSource.h"
 
 namespace pellora::ui {
 
-// What tells one version of a file from the next without reading it.
-struct FileStamp {
-    std::uint64_t size = 0;
-    std::int64_t modifiedNanoseconds = 0;
+// A cue's file, open for as long as the cue plays. Small reads (chunk headers) are served from
+// one window of the file, so walking a file of many chunks costs few system calls.
+class CueFile final : public ByteSource {
+    struct OpenedKey {
+        explicit OpenedKey() = default;
+    };
 
-    bool operator==(const FileStamp&) const = default;
+  public:
+    // Nothing for what is not a regular file that can be opened: missing, unreadable, a
+    // directory, a device or a pipe.
+    static std::unique_ptr<CueFile> open(const std::string& path);
+
+    CueFile(OpenedKey, int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+    CueFile(const CueFile&) = delete;
+    CueFile& operator=(const CueFile&) = delete;
+    ~CueFile() override;
+
+    // The size when the file was opened; reads past what it holds now fail.
+    std::uint64_t size() const override { return size_; }
+    bool read(std::uint64_t offset, std::span<std::uint8_t> into) override;
+
+  private:
+    bool readFully(std::uint64_t offset, std::span<std::uint8_t> into) const;
+
+    static constexpr std::size_t kWindowBytes = 4096;
+
+    int fd_;
+    std::uint64_t size_;
+    std::array<std::uint8_t, kWindowBytes> window_{};
+    std::uint64_t windowOffset_ = 0;
+    std::size_t windowBytes_ = 0;
 };
-
-struct CueFile {
-    FileStamp stamp;
-    std::vector<std::uint8_t> bytes;
-};
-
-// Larger files are refused unread: no cue is worth that many bytes.
-inline constexpr std::uint64_t kMaxCueFileBytes = 8u << 20;
-
-// The stamp of a regular file, or nothing when the path names no regular file.
-std::optional<FileStamp> stampFile(const std::string& path);
-
-// The whole of a regular file no larger than `maxBytes`, with the stamp taken from the open
-// file. Gives nothing for anything else: missing, unreadable, a directory, a device or pipe,
-// too large, or changing size while being read.
-std::optional<CueFile> readCueFile(const std::string& path,
-                                   std::uint64_t maxBytes = kMaxCueFileBytes);
 
 }  // namespace pellora::ui

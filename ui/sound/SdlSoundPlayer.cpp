@@ -1,10 +1,5 @@
 #include "ui/sound/SdlSoundPlayer.h"
 
-#include "ui/sound/AlertSound.h"
-#include "ui/sound/CueFile.h"
-#include "ui/sound/DeviceConversion.h"
-#include "ui/sound/WavParser.h"
-
 namespace pellora::ui {
 
 namespace {
@@ -14,19 +9,22 @@ std::uint32_t registerEventType() {
     return type == static_cast<Uint32>(-1) ? 0 : type;
 }
 
-bool sameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
-    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
-}
-
 }  // namespace
 
-SdlSoundPlayer::SdlSoundPlayer(AudioRequest request)
-    : request_(request), cueEndEvent_(registerEventType()) {}
+SdlSoundPlayer::SdlSoundPlayer(AudioRequest request, OpenAudioOutput openOutput)
+    : request_(request), openOutput_(std::move(openOutput)), cueEndEvent_(registerEventType()) {}
 
 void SdlSoundPlayer::play(const std::string& fullPath) noexcept {
     try {
-        if (ensureDevice()) {
-            device_->play(deviceBytesFor(fullPath));
+        if (output_ && output_->lost()) {
+            output_.reset();
+        }
+        // Tried at every cue: the sound card may come back at any time.
+        if (!output_) {
+            output_ = openOutput_(request_, cueEndEvent_);
+        }
+        if (output_) {
+            output_->play(streamFor(fullPath));
         }
     } catch (...) {
         // Out of memory while preparing a cue: that cue is skipped, the game goes on.
@@ -34,57 +32,26 @@ void SdlSoundPlayer::play(const std::string& fullPath) noexcept {
 }
 
 void SdlSoundPlayer::releaseIdleDevice() {
-    if (device_ && device_->finished()) {
-        device_.reset();
+    if (output_ && (output_->finished() || output_->lost())) {
+        output_.reset();
     }
 }
 
-std::size_t SdlSoundPlayer::pendingBytes() const {
-    return device_ ? device_->bytesLeft() : 0;
+std::unique_ptr<CueStream> SdlSoundPlayer::streamFor(const std::string& path) {
+    if (auto stream = CueStream::openFile(path, output_->spec())) {
+        return stream;
+    }
+    return alertStream();
 }
 
-bool SdlSoundPlayer::ensureDevice() {
-    // A sound card missing at the first try stays missing, and each try may take a while.
-    if (device_ || audioMissing_) {
-        return device_ != nullptr;
-    }
-    device_ = AudioDevice::open(request_, cueEndEvent_);
-    if (!device_) {
-        audioMissing_ = !cachedFormat_;
-        return false;
-    }
-    // The card may answer a reopening with another format than the cues were converted to.
-    if (!cachedFormat_ || !sameFormat(*cachedFormat_, device_->spec())) {
-        cache_ = CueCache();
-        alert_.reset();
-        cachedFormat_ = device_->spec();
-    }
-    return true;
-}
-
-const std::vector<std::uint8_t>& SdlSoundPlayer::deviceBytesFor(const std::string& path) {
-    if (const std::optional<FileStamp> stamp = stampFile(path)) {
-        if (const std::vector<std::uint8_t>* cached = cache_.find(path, *stamp)) {
-            return *cached;
-        }
-    }
-    if (const std::optional<CueFile> file = readCueFile(path)) {
-        if (const std::optional<PcmView> pcm = parseWav(file->bytes)) {
-            if (auto converted = convertForDevice(*pcm, device_->spec())) {
-                return cache_.store(path, file->stamp, std::move(*converted));
-            }
-        }
-    }
-    return alertBytes();
-}
-
-const std::vector<std::uint8_t>& SdlSoundPlayer::alertBytes() {
+std::unique_ptr<CueStream> SdlSoundPlayer::alertStream() {
     if (!alert_) {
-        // SDL converts any rate and format it was asked for, so only memory can fail here.
-        alert_ = convertForDevice(AlertSound().view(), device_->spec())
-                     .value_or(std::vector<std::uint8_t>{});
+        alert_.emplace();
     }
-    return *alert_;
+    const PcmView alert = alert_->view();
+    const WavSamples samples{alert.format, alert.channels, alert.sampleRate, 0,
+                             alert.samples.size()};
+    return CueStream::open(std::make_unique<MemoryBytes>(alert.samples), samples, output_->spec());
 }
 
 }  // namespace pellora::ui

@@ -1,5 +1,6 @@
 #include "ui/sound/WavParser.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -88,58 +89,75 @@ std::optional<SampleFormat> sampleFormatOf(const Format& format) {
     }
 }
 
-std::optional<PcmView> describe(const Format& format, std::span<const std::uint8_t> data) {
+std::optional<WavSamples> describe(const Format& format, std::uint64_t dataOffset,
+                                   std::uint64_t dataBytes) {
     const std::optional<SampleFormat> sampleFormat = sampleFormatOf(format);
     if (!sampleFormat || format.channels < 1 || format.channels > kMaxChannels ||
         format.blockAlign != bytesPerSample(*sampleFormat) * format.channels) {
         return std::nullopt;
     }
-    const std::size_t frames = data.size() / static_cast<std::size_t>(format.blockAlign);
-    if (frames > static_cast<std::size_t>(format.sampleRate) * kMaxCueSeconds) {
-        return std::nullopt;
-    }
+    const auto blockAlign = static_cast<std::uint64_t>(format.blockAlign);
     // A trailing partial frame is dropped rather than refused: it cannot be heard.
-    return PcmView{*sampleFormat, format.channels, format.sampleRate,
-                   data.first(frames * static_cast<std::size_t>(format.blockAlign))};
+    return WavSamples{*sampleFormat, format.channels, format.sampleRate, dataOffset,
+                      dataBytes / blockAlign * blockAlign};
 }
 
 }  // namespace
 
-std::optional<PcmView> parseWav(std::span<const std::uint8_t> file) {
-    constexpr std::size_t kRiffHeaderBytes = 12;
-    if (file.size() < kRiffHeaderBytes || !hasTag(file, 0, "RIFF") || !hasTag(file, 8, "WAVE")) {
+std::optional<WavSamples> parseWav(ByteSource& file) {
+    constexpr std::uint64_t kRiffHeaderBytes = 12;
+    const std::uint64_t fileSize = file.size();
+    std::array<std::uint8_t, kRiffHeaderBytes> riff{};
+    if (fileSize < kRiffHeaderBytes || !file.read(0, riff) || !hasTag(riff, 0, "RIFF") ||
+        !hasTag(riff, 8, "WAVE")) {
         return std::nullopt;
     }
     // The RIFF length field is often wrong in files written by careless tools, so the chunks
-    // are walked up to the end of the image instead; each chunk must still fit in it whole.
+    // are walked up to the end of the file instead; each chunk must still fit in it whole.
+    // Only chunk headers and the format are read: the samples stay in the file.
     std::optional<Format> format;
-    std::optional<std::span<const std::uint8_t>> data;
-    std::size_t at = kRiffHeaderBytes;
-    while (file.size() - at >= kChunkHeaderBytes && !(format && data)) {
-        const std::size_t size = readU32(file, at + 4);
-        const std::size_t bodyAt = at + kChunkHeaderBytes;
-        if (size > file.size() - bodyAt) {
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> data;  // offset and length
+    std::uint64_t at = kRiffHeaderBytes;
+    while (fileSize - at >= kChunkHeaderBytes && !(format && data)) {
+        std::array<std::uint8_t, kChunkHeaderBytes> header{};
+        if (!file.read(at, header)) {
             return std::nullopt;
         }
-        const std::span<const std::uint8_t> body = file.subspan(bodyAt, size);
-        if (hasTag(file, at, "fmt ") && !format) {
-            format = readFormat(body);
-            if (!format) {
+        const std::uint64_t size = readU32(header, 4);
+        const std::uint64_t bodyAt = at + kChunkHeaderBytes;
+        if (size > fileSize - bodyAt) {
+            return std::nullopt;
+        }
+        if (hasTag(header, 0, "fmt ") && !format) {
+            std::array<std::uint8_t, kExtensibleFmtBytes> body{};
+            const std::span<std::uint8_t> wanted =
+                std::span(body).first(std::min<std::uint64_t>(size, body.size()));
+            if (!file.read(bodyAt, wanted) || !(format = readFormat(wanted))) {
                 return std::nullopt;
             }
-        } else if (hasTag(file, at, "data") && !data) {
-            data = body;
+        } else if (hasTag(header, 0, "data") && !data) {
+            data.emplace(bodyAt, size);
         }
         // Chunks start on even offsets; the pad byte after the last chunk may be missing.
         at = bodyAt + size + (size & 1);
-        if (at > file.size()) {
+        if (at > fileSize) {
             break;
         }
     }
     if (!format || !data) {
         return std::nullopt;
     }
-    return describe(*format, *data);
+    return describe(*format, data->first, data->second);
+}
+
+std::optional<PcmView> parseWav(std::span<const std::uint8_t> file) {
+    MemoryBytes bytes(file);
+    const std::optional<WavSamples> samples = parseWav(bytes);
+    if (!samples) {
+        return std::nullopt;
+    }
+    return PcmView{samples->format, samples->channels, samples->sampleRate,
+                   file.subspan(samples->offset, samples->bytes)};
 }
 
 }  // namespace pellora::ui

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "tests/sound/SoundTestSupport.h"
+#include "tools/sounds/WavWriter.h"
+#include "ui/sound/AlertSound.h"
+#include "ui/sound/CueStream.h"
+
+namespace pellora::ui {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using testing::s16Bytes;
+using testing::s16Samples;
+
+SDL_AudioSpec device(int freq, SDL_AudioFormat format, int channels) {
+    SDL_AudioSpec spec{};
+    spec.freq = freq;
+    spec.format = format;
+    spec.channels = static_cast<Uint8>(channels);
+    return spec;
+}
+
+// `frames` frames of one little-endian sample value of `width` bytes in every channel.
+Bytes constant(std::uint32_t value, int width, int channels, int frames) {
+    Bytes out;
+    for (int i = 0; i < frames * channels; ++i) {
+        for (int b = 0; b < width; ++b) {
+            out.push_back(static_cast<std::uint8_t>(value >> (8 * b)));
+        }
+    }
+    return out;
+}
+
+// Everything a stream gives, asked for one device buffer at a time as SDL's audio thread does.
+Bytes readAll(CueStream& stream) {
+    Bytes out;
+    Bytes buffer(4096);
+    while (const std::size_t n = stream.read(buffer)) {
+        out.insert(out.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    return out;
+}
+
+std::optional<Bytes> streamedForDevice(const PcmView& pcm, const SDL_AudioSpec& device) {
+    const WavSamples samples{pcm.format, pcm.channels, pcm.sampleRate, 0, pcm.samples.size()};
+    const auto stream =
+        CueStream::open(std::make_unique<MemoryBytes>(pcm.samples), samples, device);
+    if (!stream) {
+        return std::nullopt;
+    }
+    return readAll(*stream);
+}
+
+std::uint32_t floatBits(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+TEST(CueStream, LeavesSamplesAloneWhenTheDeviceTakesThemAsTheyAre) {
+    const std::vector<std::int16_t> samples = testing::ramp(1000, -20000, 37);
+    const Bytes bytes = s16Bytes(samples);
+
+    const auto out =
+        streamedForDevice({SampleFormat::S16, 1, 22050, bytes}, device(22050, AUDIO_S16LSB, 1));
+
+    ASSERT_TRUE(out.has_value());
+    EXPECT_EQ(s16Samples(*out), samples);
+}
+
+// Every kind of input at half of full scale must arrive at half of full scale, at the device's
+// rate, in 16-bit mono, to its last frame: a resampler holds back the end of what it is fed.
+TEST(CueStream, BringsEveryFormatAndRateToTheDevice) {
+    struct Case {
+        std::string name;
+        SampleFormat format;
+        int channels;
+        int rate;
+        Bytes samples;
+    };
+    constexpr int kHalfScale = 16384;
+    const std::vector<Case> cases = {
+        {"8-bit", SampleFormat::U8, 1, 11025, constant(192, 1, 1, 1103)},
+        {"16-bit stereo", SampleFormat::S16, 2, 44100, constant(kHalfScale, 2, 2, 4410)},
+        {"24-bit", SampleFormat::S24, 1, 22050, constant(0x400000, 3, 1, 2205)},
+        {"32-bit", SampleFormat::S32, 1, 48000, constant(0x40000000, 4, 1, 4800)},
+        {"float", SampleFormat::F32, 1, 22050, constant(floatBits(0.5f), 4, 1, 2205)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto out = streamedForDevice({c.format, c.channels, c.rate, c.samples},
+                                           device(22050, AUDIO_S16LSB, 1));
+        ASSERT_TRUE(out.has_value());
+        const std::vector<std::int16_t> samples = s16Samples(*out);
+        const auto inFrames = c.samples.size() / (bytesPerSample(c.format) * c.channels);
+        EXPECT_EQ(std::ssize(samples), std::lround(inFrames * 22050.0 / c.rate));
+        // The resampler may ring at the edges; all between must hold the level.
+        const auto middle =
+            std::span(samples).subspan(samples.size() / 4, samples.size() * 3 / 4 - 64);
+        const auto [low, high] = std::minmax_element(middle.begin(), middle.end());
+        EXPECT_NEAR(*low, kHalfScale, 80);
+        EXPECT_NEAR(*high, kHalfScale, 80);
+    }
+}
+
+TEST(CueStream, SpreadsMonoOverEveryDeviceChannel) {
+    const std::vector<std::int16_t> mono = {100, -200, 300};
+
+    const auto out = streamedForDevice({SampleFormat::S16, 1, 22050, s16Bytes(mono)},
+                                       device(22050, AUDIO_S16LSB, 2));
+
+    ASSERT_TRUE(out.has_value());
+    const std::vector<std::int16_t> stereo = s16Samples(*out);
+    ASSERT_EQ(stereo.size(), 2 * mono.size());
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        EXPECT_EQ(stereo[2 * i], stereo[2 * i + 1]);
+        EXPECT_NEAR(stereo[2 * i], mono[i], 1) << "SDL mixes channels in float and may round";
+    }
+}
+
+TEST(CueStream, LongCueFromAFileComesOutWhole) {
+    const testing::TempFolder folder;
+    const std::string path = folder.file("cheering.wav");
+    // Two minutes of 16-bit stereo: more than any cue used to be allowed, in time and in bytes.
+    Bytes samples(std::size_t{22050} * 120 * 4);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<std::uint8_t>(i * 13 + i / 4099);
+    }
+    testing::writeFile(path, tools::encodeWav({.channels = 2, .sampleRate = 22050}, samples));
+
+    const auto stream = CueStream::openFile(path, device(22050, AUDIO_S16LSB, 2));
+    ASSERT_NE(stream, nullptr);
+
+    EXPECT_TRUE(readAll(*stream) == samples);
+}
+
+TEST(CueStream, CueOfAFileCutShortWhilePlayingEndsEarly) {
+    const testing::TempFolder folder;
+    const std::string path = folder.file("oooh.wav");
+    const std::vector<std::int16_t> cue = testing::ramp(40000, -20000, 1);
+    testing::writeFile(path, tools::encodeWav16(cue, 22050));
+    const auto stream = CueStream::openFile(path, device(22050, AUDIO_S16LSB, 1));
+    ASSERT_NE(stream, nullptr);
+
+    std::filesystem::resize_file(path, tools::kWavHeaderBytes + cue.size());  // half the samples
+
+    const std::vector<std::int16_t> played = s16Samples(readAll(*stream));
+    EXPECT_LE(played.size(), cue.size() / 2);
+    EXPECT_TRUE(std::equal(played.begin(), played.end(), cue.begin()));
+}
+
+TEST(CueStream, AlertIsAudibleAndFitsInHalfASecond) {
+    const AlertSound alert;
+    const auto out = streamedForDevice(alert.view(), device(22050, AUDIO_S16LSB, 1));
+
+    ASSERT_TRUE(out.has_value());
+    const std::vector<std::int16_t> samples = s16Samples(*out);
+    EXPECT_GT(samples.size(), 22050u / 10);
+    EXPECT_LT(samples.size(), 22050u / 2);
+    const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
+    EXPECT_GT(*high, 4000);
+    EXPECT_LT(*low, -4000);
+}
+
+}  // namespace
+}  // namespace pellora::ui
