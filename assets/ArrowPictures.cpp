@@ -72,10 +72,10 @@ Triangle triangleFor(Arrow arrow) {
 ui::Color tileColour(const Tile& tile, int x, int y) {
     const int last = ArrowPictureSize - 1;
     const std::array<int, SideCount> distance{x, y, last - x, last - y};
-    constexpr std::array<Side, SideCount> tieOrder{BottomSide, RightSide, LeftSide, TopSide};
+    constexpr std::array<Side, SideCount> TieOrder{BottomSide, RightSide, LeftSide, TopSide};
     Side owner = BottomSide;
     double depth = 2;
-    for (const Side side : tieOrder) {
+    for (const Side side : TieOrder) {
         const double d = double(distance[side]) / tile.bevelWidth[side];
         if (d < depth) {
             depth = d;

@@ -7,7 +7,9 @@
 #include <cerrno>
 
 #include "game/Errors.h"
+#include "game/LinkTarget.h"
 #include "game/PosixFile.h"
+#include "game/SaveLeftovers.h"
 
 namespace pellora::game {
 
@@ -62,9 +64,8 @@ class TempFile {
 
     // 0 when created, else the error number (and nothing was created).
     int create(const std::string& target) {
-        const std::string stem = target + "." + std::to_string(::getpid()) + "-";
         for (int attempt = 0; attempt < MaxNameAttempts; ++attempt) {
-            const std::string candidate = stem + std::to_string(attempt) + ".tmp";
+            const std::string candidate = temporaryFilePath(target, ::getpid(), attempt);
             file_ = openFile(candidate, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
             if (file_) {
                 path_ = candidate;
@@ -92,34 +93,66 @@ class TempFile {
     UniqueFd file_;
 };
 
-}  // namespace
+// Gives the new file the old one's owner and group; false when the system does not allow it
+// (only a privileged process may give a file away, and an owner from outside our user namespace
+// cannot be given at all). Either way the save can still go ahead in place.
+bool takeOwnerOf(int fd, const struct stat& old) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        throw EInOutError::fromErrno(errno);
+    }
+    return (status.st_uid == old.st_uid && status.st_gid == old.st_gid) ||
+           ::fchown(fd, old.st_uid, old.st_gid) == 0;
+}
 
-void replaceFile(const std::string& path, std::string_view bytes) {
+void writeTarget(const std::string& target, std::string_view bytes) {
     struct stat old {};
-    const bool exists = ::stat(path.c_str(), &old) == 0;
+    const bool exists = ::stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) {
         throw EInOutError::fromErrno(errno);
     }
     if (exists) {
-        refuseUnwritable(path);
+        refuseUnwritable(target);
+        // A rename would leave the other names of the file at the old contents.
+        if (old.st_nlink > 1) {
+            rewriteInPlace(target, bytes);
+            return;
+        }
     }
 
     TempFile temp;
-    if (const int error = temp.create(path); error != 0) {
+    if (const int error = temp.create(target); error != 0) {
         if (exists && (error == EACCES || error == EPERM)) {
-            rewriteInPlace(path, bytes);
+            rewriteInPlace(target, bytes);
             return;
         }
         throw EInOutError::fromErrno(error);
     }
     writeAll(temp.fd(), bytes);
-    // The player's choice of who may read the file survives the replacement.
-    if (exists && ::fchmod(temp.fd(), old.st_mode & 07777) != 0) {
-        throw EInOutError::fromErrno(errno);
+    if (exists) {
+        // The file stays the player's: who owns it and who may read it survive the replacement.
+        // Where we may not give the new file the old owner, only writing in place keeps it.
+        if (!takeOwnerOf(temp.fd(), old)) {
+            rewriteInPlace(target, bytes);
+            return;
+        }
+        // After the owner: changing the owner clears the set-user and set-group bits.
+        if (::fchmod(temp.fd(), old.st_mode & 07777) != 0) {
+            throw EInOutError::fromErrno(errno);
+        }
     }
     syncFile(temp.fd());
-    temp.renameTo(path);
-    syncFolderQuietly(folderOf(path));
+    temp.renameTo(target);
+    syncFolderQuietly(folderOf(target));
+}
+
+}  // namespace
+
+void replaceFile(const std::string& path, std::string_view bytes) {
+    // A link stays a link: the file it leads to is the one replaced.
+    const std::string target = linkTarget(path);
+    writeTarget(target, bytes);
+    removeLeftoversOfEndedSaves(target);
 }
 
 }  // namespace pellora::game

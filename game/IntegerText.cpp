@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/Errors.h"
+#include "game/WesternText.h"
 
 namespace pellora::game {
 
@@ -72,7 +73,7 @@ std::int32_t strToInt(std::string_view text) {
         return *value;
     }
     std::string message = "'";
-    message.append(text).append("' is not a valid integer value");
+    message.append(westernTextAsUtf8(text)).append("' is not a valid integer value");
     throw EConvertError(std::move(message));
 }
 

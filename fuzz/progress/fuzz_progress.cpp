@@ -79,8 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (once.failed) {
         constexpr std::string_view Tail = "' is not a valid integer value";
+        // A byte is shown as at most a three-byte UTF-8 character or as "<0A>".
+        constexpr std::size_t MaxShownBytesPerByte = 4;
         if (!once.message.starts_with('\'') || !once.message.ends_with(Tail) ||
-            once.message.size() > size + Tail.size() + 1) {
+            once.message.size() > MaxShownBytesPerByte * size + Tail.size() + 1) {
             std::abort();
         }
         return 0;

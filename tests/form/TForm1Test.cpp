@@ -2,7 +2,6 @@
 
 #include "tests/form/FormFixture.h"
 #include "tests/support/BoardSolver.h"
-#include "ui/board/BoardPositions.h"
 
 namespace pellora::ui::testing {
 namespace {
@@ -170,9 +169,10 @@ TEST_F(FormTest, AStartUpWithoutBackgroundLeavesTheTapesLaidOut) {
     EXPECT_THROW(activate(), std::exception);
     EXPECT_EQ(form.Image1.bounds(), (Rect{1, 1, 800, 400}));
     EXPECT_EQ(form.Image5.width(), 220);
+    const int laidOutLefts[] = {4, 48, 92, 136, 180, 224, 268, 312, 356, 400, 444, 488, 532, 576};
     for (model::TapeId tape = 1; tape <= 14; ++tape) {
         EXPECT_TRUE(form.tapeButton(tape).visible());
-        EXPECT_EQ(form.tapeButton(tape).bounds().left, laidOutTapeTopLeft(tape).x);
+        EXPECT_EQ(form.tapeButton(tape).bounds().left, laidOutLefts[tape - 1]);
     }
     EXPECT_EQ(form.Label7.caption(), "1000");
     EXPECT_FALSE(std::filesystem::exists(progressFile()));
@@ -204,9 +204,10 @@ TEST_F(FormTest, WinningByClicksSavesTheProgressAndDealsTheNextLevel) {
 
     ASSERT_EQ(notices, std::vector<std::string>{"CONGRATULATIONS!!!"});
     EXPECT_EQ(sound.played.back(), (root_ / "program" / "cheering.wav").string());
-    const int c = 50 - static_cast<int>(moves.size());
-    EXPECT_EQ(form.vScore.value(), c + 2 * ((c + 10) + c * c));
-    EXPECT_EQ(readProgress(), "2\r\n" + std::to_string(form.vScore.value()) + "\r\n");
+    // The solver's 30 moves leave 20 of the 50 clicks, which score 880 at level 1.
+    EXPECT_EQ(moves.size(), 30u);
+    EXPECT_EQ(form.vScore.value(), 880);
+    EXPECT_EQ(readProgress(), "2\r\n880\r\n");
     EXPECT_EQ(form.Label5.caption(), "2");
     EXPECT_EQ(form.game().board().N, 6);
     EXPECT_EQ(form.vcLeft.value(), 60);

@@ -331,6 +331,36 @@ TEST_F(GameFlowTest, AWinScoresRaisesTheLevelAndKeepsTheBestProgress) {
     }
 }
 
+// Two games open on one file: a win saved by one must survive the other's later, lesser win.
+// Each game goes on showing its own values; the file holds the larger of each line.
+TEST_F(GameFlowTest, TwoGamesOnOneFileNeverLowerIt) {
+    writeBytes(progressPath(), "3\r\n2000\r\n");
+    Rig a(platform);
+    Rig b(platform);
+    a.flow.FormActivate();
+    b.flow.FormActivate();
+
+    GameFlowProbe::setLevel(b.flow, 2);
+    oneClickFromWinning(b.flow, 6, 31);
+    b.flow.B2_leftClick();
+    ASSERT_EQ(readBytes(progressPath()), "3\r\n2150\r\n");
+
+    GameFlowProbe::setLevel(a.flow, 1);
+    oneClickFromWinning(a.flow, 5, 11);
+    a.flow.B2_leftClick();
+    EXPECT_EQ(a.flow.Score(), 250);
+    EXPECT_EQ(readBytes(progressPath()), "3\r\n2150\r\n");
+    EXPECT_EQ(a.screen.status[StatusLabel::HighestScore], "2000");
+
+    GameFlowProbe::setLevel(a.flow, 3);
+    oneClickFromWinning(a.flow, 7, 21);
+    a.flow.B2_leftClick();
+    EXPECT_EQ(a.flow.Score(), 1360);
+    EXPECT_EQ(readBytes(progressPath()), "4\r\n2150\r\n");
+    EXPECT_EQ(a.flow.UnlockedLevels(), 4);
+    EXPECT_EQ(a.flow.HighestScore(), 2000);
+}
+
 TEST_F(GameFlowTest, AFailedSaveAfterAWinShowsTheNewValuesButDealsNothing) {
     flow.FormActivate();
     ASSERT_EQ(::unlink(progressPath().c_str()), 0);

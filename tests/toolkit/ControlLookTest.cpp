@@ -10,12 +10,12 @@
 namespace pellora::ui {
 namespace {
 
-constexpr Color backdrop = rgb(1, 2, 3);
+constexpr Color Backdrop = rgb(1, 2, 3);
 constexpr Color H = colors::BtnHighlight;
 constexpr Color S = colors::BtnShadow;
 
 Bitmap paintAlone(Control& control) {
-    Bitmap canvas(control.width(), control.height(), backdrop);
+    Bitmap canvas(control.width(), control.height(), Backdrop);
     Painter painter(canvas);
     control.paint(painter);
     return canvas;
@@ -41,8 +41,8 @@ TEST(PanelLookTest, BevelRingsHighlightTopLeftAndShadowBottomRightWithTheirCorne
 
 // A 4 × 3 glyph: bottom-left pixel is the key colour, one black and some coloured pixels.
 Bitmap testGlyph() {
-    constexpr Color key = colors::Lime;
-    Bitmap g(4, 3, key);
+    constexpr Color KeyColour = colors::Lime;
+    Bitmap g(4, 3, KeyColour);
     g.set(1, 0, colors::Black);
     g.set(2, 1, colors::Red);
     g.set(3, 2, colors::Blue);
@@ -93,9 +93,9 @@ TEST(SpeedButtonLookTest, FlatButtonEdgesFollowHoverAndPress) {
     const Point g = button.glyphPosition();
 
     Bitmap idle = paintAlone(button);
-    EXPECT_EQ(idle.at(0, 0), backdrop);  // no face, no edge
-    EXPECT_EQ(idle.at(7, 5), backdrop);
-    EXPECT_EQ(idle.at(g.x, g.y + 2), backdrop);  // key colour is transparent
+    EXPECT_EQ(idle.at(0, 0), Backdrop);  // no face, no edge
+    EXPECT_EQ(idle.at(7, 5), Backdrop);
+    EXPECT_EQ(idle.at(g.x, g.y + 2), Backdrop);  // key colour is transparent
     EXPECT_EQ(idle.at(g.x + 1, g.y), colors::Black);
     EXPECT_EQ(idle.at(g.x + 2, g.y + 1), colors::Red);
 
@@ -121,7 +121,7 @@ TEST(SpeedButtonLookTest, ButtonWithFrameShowsTheFacePushedInWhilePressed) {
     button.setBounds({0, 0, 10, 10});
     button.setGlyph(testGlyph());
     const Bitmap up = paintAlone(button);
-    Bitmap expectUp(10, 10, backdrop);
+    Bitmap expectUp(10, 10, Backdrop);
     Painter upPainter(expectUp);
     drawButtonFace(upPainter, {0, 0, 10, 10}, false);
     Bitmap expectDown = expectUp;
@@ -147,14 +147,14 @@ TEST(SpeedButtonLookTest, DisabledButtonShowsOnlyAnEngravingOfTheBlackPixels) {
     button.setEnabled(false);
     const Point g = button.glyphPosition();
     const Bitmap b = paintAlone(button);
-    EXPECT_EQ(b.at(0, 0), backdrop);  // no hover edge while disabled
+    EXPECT_EQ(b.at(0, 0), Backdrop);  // no hover edge while disabled
     EXPECT_EQ(b.at(g.x + 1, g.y), S);
     EXPECT_EQ(b.at(g.x + 2, g.y + 1), H);         // the highlight copy, one right and down
-    EXPECT_EQ(b.at(g.x + 3, g.y + 2), backdrop);  // coloured pixels are gone
+    EXPECT_EQ(b.at(g.x + 3, g.y + 2), Backdrop);  // coloured pixels are gone
     int painted = 0;
     for (int y = 0; y < 6; ++y) {
         for (int x = 0; x < 8; ++x)
-            painted += b.at(x, y) != backdrop;
+            painted += b.at(x, y) != Backdrop;
     }
     EXPECT_EQ(painted, 2);
 }

@@ -129,7 +129,7 @@ TEST(ScrollingTest, LowWindowScrollsAllStripsTogetherOverTheBoardsBottomEdge) {
     // Dragging is not needed to read the bar: a click on its down arrow steps a line.
     form.scrollTo(0);
     fixtures::click(form, {794, 395});
-    EXPECT_EQ(form.scrollPosition(), ScrollBar::lineStep);
+    EXPECT_EQ(form.scrollPosition(), ScrollBar::LineStep);
 
     form.resize({802, 535});
     EXPECT_FALSE(form.scrollBarShown());

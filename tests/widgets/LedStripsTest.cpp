@@ -58,7 +58,7 @@ struct SegmentOrigins {
     TVrNumStyle style;
     std::array<Point, 7> first;  // (column, row)
 };
-const SegmentOrigins kOrigins[] = {
+const SegmentOrigins Origins[] = {
     {TVrNumStyle::ns13x24, {{{1, 0}, {12, 2}, {12, 13}, {2, 22}, {0, 13}, {0, 2}, {3, 11}}}},
     {TVrNumStyle::ns11x20, {{{1, 0}, {10, 2}, {10, 11}, {2, 18}, {0, 11}, {0, 2}, {3, 9}}}},
 };
@@ -66,8 +66,8 @@ const SegmentOrigins kOrigins[] = {
 TEST(DigitStrip, DigitsLightTheirSegmentsAndDotTheOthers) {
     const std::string lit[] = {"abcdef", "bc",  "abdeg",   "abcdg",  "bcfg", "acdfg",
                                "acdefg", "abc", "abcdefg", "abcdfg", ""};
-    for (const SegmentOrigins& o : kOrigins) {
-        for (int cell = 0; cell <= kBlankCell; ++cell) {
+    for (const SegmentOrigins& o : Origins) {
+        for (int cell = 0; cell <= BlankCell; ++cell) {
             for (int s = 0; s < 7; ++s) {
                 const bool on = lit[cell].find(static_cast<char>('a' + s)) != std::string::npos;
                 const Point p = o.first[s];
@@ -90,10 +90,10 @@ TEST(DigitStrip, PixelCountsMatchTheSegmentShapes) {
         PixelCount expected;
     };
     const Case cases[] = {
-        {TVrNumStyle::ns13x24, 8, {120, 0}},          {TVrNumStyle::ns13x24, kBlankCell, {0, 67}},
-        {TVrNumStyle::ns13x24, kNoSignCell, {0, 14}}, {TVrNumStyle::ns13x24, kMinusCell, {27, 0}},
-        {TVrNumStyle::ns11x20, 8, {92, 0}},           {TVrNumStyle::ns11x20, kBlankCell, {0, 53}},
-        {TVrNumStyle::ns11x20, kNoSignCell, {0, 11}}, {TVrNumStyle::ns11x20, kMinusCell, {21, 0}},
+        {TVrNumStyle::ns13x24, 8, {120, 0}},         {TVrNumStyle::ns13x24, BlankCell, {0, 67}},
+        {TVrNumStyle::ns13x24, NoSignCell, {0, 14}}, {TVrNumStyle::ns13x24, MinusCell, {27, 0}},
+        {TVrNumStyle::ns11x20, 8, {92, 0}},          {TVrNumStyle::ns11x20, BlankCell, {0, 53}},
+        {TVrNumStyle::ns11x20, NoSignCell, {0, 11}}, {TVrNumStyle::ns11x20, MinusCell, {21, 0}},
         {TVrNumStyle::ns11x20, 1, {24, 53 - 14}},
     };
     for (const Case& c : cases) {
@@ -107,7 +107,7 @@ TEST(DigitStrip, PixelCountsMatchTheSegmentShapes) {
 TEST(DigitStrip, CheckerboardOfAnUnlitSegment) {
     // Segment a of the 13 × 24 blank cell: row 0 columns 1–11, row 1 columns 2–10.
     const auto a = [](int column, int row) {
-        return cellPixel(TVrNumStyle::ns13x24, kBlankCell, column, row);
+        return cellPixel(TVrNumStyle::ns13x24, BlankCell, column, row);
     };
     EXPECT_EQ(a(0, 0), LedPixel::Background);  // outside the segment
     EXPECT_EQ(a(1, 0), LedPixel::Unlit);
@@ -121,16 +121,16 @@ TEST(DigitStrip, CheckerboardOfAnUnlitSegment) {
 }
 
 TEST(DigitStrip, SignCellsHoldOnlyTheMinusBar) {
-    for (const int cell : {kNoSignCell, kMinusCell}) {
+    for (const int cell : {NoSignCell, MinusCell}) {
         EXPECT_EQ(cellPixel(TVrNumStyle::ns13x24, cell, 1, 0), LedPixel::Background);
         EXPECT_EQ(cellPixel(TVrNumStyle::ns13x24, cell, 0, 2), LedPixel::Background);
     }
-    EXPECT_EQ(cellPixel(TVrNumStyle::ns13x24, kMinusCell, 2, 11), LedPixel::Lit);
-    EXPECT_EQ(cellPixel(TVrNumStyle::ns13x24, kMinusCell, 10, 13), LedPixel::Lit);
-    EXPECT_EQ(cellPixel(TVrNumStyle::ns13x24, kMinusCell, 11, 12), LedPixel::Background);
-    EXPECT_EQ(cellPixel(TVrNumStyle::ns13x24, kNoSignCell, 2, 11), LedPixel::Unlit);
-    EXPECT_EQ(cellPixel(TVrNumStyle::ns13x24, kNoSignCell, 3, 11), LedPixel::Background);
-    EXPECT_EQ(cellPixel(TVrNumStyle::ns13x24, kNoSignCell, 3, 12), LedPixel::Unlit);
+    EXPECT_EQ(cellPixel(TVrNumStyle::ns13x24, MinusCell, 2, 11), LedPixel::Lit);
+    EXPECT_EQ(cellPixel(TVrNumStyle::ns13x24, MinusCell, 10, 13), LedPixel::Lit);
+    EXPECT_EQ(cellPixel(TVrNumStyle::ns13x24, MinusCell, 11, 12), LedPixel::Background);
+    EXPECT_EQ(cellPixel(TVrNumStyle::ns13x24, NoSignCell, 2, 11), LedPixel::Unlit);
+    EXPECT_EQ(cellPixel(TVrNumStyle::ns13x24, NoSignCell, 3, 11), LedPixel::Background);
+    EXPECT_EQ(cellPixel(TVrNumStyle::ns13x24, NoSignCell, 3, 12), LedPixel::Unlit);
 }
 
 // The strips of the smaller styles are our own design; they must still read as seven segments.
@@ -150,10 +150,10 @@ TEST(DigitStrip, EveryStripIsAConsistentSevenSegmentSet) {
                         EXPECT_TRUE(segment);
                     }
                 }
-                if (at(kBlankCell, x, y) != LedPixel::Background) {
+                if (at(BlankCell, x, y) != LedPixel::Background) {
                     EXPECT_TRUE(segment);
                 }
-                EXPECT_NE(at(kBlankCell, x, y), LedPixel::Lit);
+                EXPECT_NE(at(BlankCell, x, y), LedPixel::Lit);
             }
         }
         for (int d1 = 0; d1 <= 9; ++d1) {
@@ -167,7 +167,7 @@ TEST(DigitStrip, EveryStripIsAConsistentSevenSegmentSet) {
                 EXPECT_TRUE(differ) << d1 << " and " << d2;
             }
         }
-        EXPECT_GT(countCell(style, kMinusCell).lit, 0);
+        EXPECT_GT(countCell(style, MinusCell).lit, 0);
     }
 }
 

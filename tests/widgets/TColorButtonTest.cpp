@@ -16,10 +16,10 @@ using testing::BlockFontProvider;
 using testing::paintOf;
 using testing::TestWindow;
 
-const Color kLavender = fromBgr(15187638);     // 182, 190, 231
-const Color kCaptionBlue = fromBgr(16083028);  // 84, 104, 245
-const Color kLight = rgb(246, 254, 255);
-const Color kDark = rgb(118, 126, 167);
+const Color Lavender = fromBgr(15187638);     // 182, 190, 231
+const Color CaptionBlue = fromBgr(16083028);  // 84, 104, 245
+const Color LightRing = rgb(246, 254, 255);
+const Color DarkRing = rgb(118, 126, 167);
 
 Color inverted(Color c) {
     return ~c & 0x00FFFFFFu;
@@ -32,9 +32,9 @@ struct StartButton : ::testing::Test {
         button.setParent(window.root);
         button.setBounds({8, 8, 77, 41});
         button.setCaption("START");
-        button.setColor(kLavender);
+        button.setColor(Lavender);
         button.setFont({"Arial", 19, true});
-        button.setFontColor(kCaptionBlue);
+        button.setFontColor(CaptionBlue);
         button.setBevelSize(4);
         button.onClick = [this] {
             ++clicks;
@@ -55,8 +55,8 @@ struct StartButton : ::testing::Test {
 };
 
 TEST(BevelColours, LighterAndDarkerClampPerChannel) {
-    EXPECT_EQ(lighter(kLavender), kLight);
-    EXPECT_EQ(darker(kLavender), kDark);
+    EXPECT_EQ(lighter(Lavender), LightRing);
+    EXPECT_EQ(darker(Lavender), DarkRing);
     EXPECT_EQ(lighter(rgb(250, 0, 191)), rgb(255, 64, 255));
     EXPECT_EQ(darker(rgb(63, 64, 255)), rgb(0, 0, 191));
 }
@@ -68,8 +68,8 @@ TEST_F(StartButton, RingsFollowLookAndBevelStyle) {
         std::optional<Color> top;  // none: no rings
     };
     const Case cases[] = {
-        {TButtonBevel::bbRaised, false, kLight},     {TButtonBevel::bbRaised, true, kDark},
-        {TButtonBevel::bbLowered, false, kDark},     {TButtonBevel::bbLowered, true, kLight},
+        {TButtonBevel::bbRaised, false, LightRing},  {TButtonBevel::bbRaised, true, DarkRing},
+        {TButtonBevel::bbLowered, false, DarkRing},  {TButtonBevel::bbLowered, true, LightRing},
         {TButtonBevel::bbNone, false, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -80,8 +80,8 @@ TEST_F(StartButton, RingsFollowLookAndBevelStyle) {
         const Bitmap shown = paintOf(button);
         button.mouseUp(mouse(MouseButton::Right));
 
-        const Color top = c.top.value_or(kLavender);
-        const Color bottom = !c.top ? kLavender : (*c.top == kLight ? kDark : kLight);
+        const Color top = c.top.value_or(Lavender);
+        const Color bottom = !c.top ? Lavender : (*c.top == LightRing ? DarkRing : LightRing);
         for (int ring = 0; ring < 4; ++ring) {
             EXPECT_EQ(shown.at(ring, 20), top);            // left column
             EXPECT_EQ(shown.at(30, ring), top);            // top row
@@ -91,8 +91,8 @@ TEST_F(StartButton, RingsFollowLookAndBevelStyle) {
             EXPECT_EQ(shown.at(76 - ring, 20), bottom);    // right column
             EXPECT_EQ(shown.at(30, 40 - ring), bottom);    // bottom row
         }
-        EXPECT_EQ(shown.at(4, 20), kLavender);
-        EXPECT_EQ(shown.at(72, 36), kLavender);
+        EXPECT_EQ(shown.at(4, 20), Lavender);
+        EXPECT_EQ(shown.at(72, 36), Lavender);
     }
 }
 
@@ -100,22 +100,22 @@ TEST_F(StartButton, FocusFrameIsDottedAndInverted) {
     button.focusChanged(true);
     const Bitmap shown = paintOf(button);
     // From (5, 5) to (72, 36), right and bottom exclusive, every other pixel.
-    EXPECT_EQ(shown.at(5, 5), inverted(kLavender));
-    EXPECT_EQ(shown.at(6, 5), kLavender);
-    EXPECT_EQ(shown.at(7, 5), inverted(kLavender));
-    EXPECT_EQ(shown.at(5, 6), kLavender);
-    EXPECT_EQ(shown.at(71, 5), inverted(kLavender));
-    EXPECT_EQ(shown.at(71, 35), inverted(kLavender));
-    EXPECT_EQ(shown.at(5, 35), inverted(kLavender));
-    EXPECT_EQ(shown.at(71, 6), kLavender);
-    EXPECT_EQ(shown.at(71, 7), inverted(kLavender));
-    EXPECT_EQ(shown.at(72, 5), kLavender);
-    EXPECT_EQ(shown.at(5, 36), kLavender);
-    EXPECT_EQ(shown.at(3, 3), kLight);
-    EXPECT_EQ(shown.at(6, 6), kLavender);
+    EXPECT_EQ(shown.at(5, 5), inverted(Lavender));
+    EXPECT_EQ(shown.at(6, 5), Lavender);
+    EXPECT_EQ(shown.at(7, 5), inverted(Lavender));
+    EXPECT_EQ(shown.at(5, 6), Lavender);
+    EXPECT_EQ(shown.at(71, 5), inverted(Lavender));
+    EXPECT_EQ(shown.at(71, 35), inverted(Lavender));
+    EXPECT_EQ(shown.at(5, 35), inverted(Lavender));
+    EXPECT_EQ(shown.at(71, 6), Lavender);
+    EXPECT_EQ(shown.at(71, 7), inverted(Lavender));
+    EXPECT_EQ(shown.at(72, 5), Lavender);
+    EXPECT_EQ(shown.at(5, 36), Lavender);
+    EXPECT_EQ(shown.at(3, 3), LightRing);
+    EXPECT_EQ(shown.at(6, 6), Lavender);
 
     // Not shown without focus, while disabled, or without bsShowFocus.
-    const auto frameShown = [&] { return paintOf(button).at(5, 5) != kLavender; };
+    const auto frameShown = [&] { return paintOf(button).at(5, 5) != Lavender; };
     button.setShowFocus(false);
     EXPECT_FALSE(frameShown());
     button.setShowFocus(true);
@@ -131,12 +131,12 @@ TEST_F(StartButton, CaptionIsCentredAndStaysWhenPressed) {
         if (pressed)
             button.mouseDown(mouse(MouseButton::Left));
         const Bitmap shown = paintOf(button);
-        EXPECT_EQ(shown.at(16, 11), kCaptionBlue);
-        EXPECT_EQ(shown.at(15, 11), kLavender);
-        EXPECT_EQ(shown.at(16, 10), kLavender);
-        EXPECT_EQ(shown.at(59, 29), kCaptionBlue);  // last column and row of the "T"
-        EXPECT_EQ(shown.at(60, 29), kLavender);
-        EXPECT_EQ(shown.at(59, 30), kLavender);
+        EXPECT_EQ(shown.at(16, 11), CaptionBlue);
+        EXPECT_EQ(shown.at(15, 11), Lavender);
+        EXPECT_EQ(shown.at(16, 10), Lavender);
+        EXPECT_EQ(shown.at(59, 29), CaptionBlue);  // last column and row of the "T"
+        EXPECT_EQ(shown.at(60, 29), Lavender);
+        EXPECT_EQ(shown.at(59, 30), Lavender);
     }
 }
 
@@ -166,33 +166,33 @@ TEST(ColorButtonCaption, NinePlaces) {
 TEST_F(StartButton, PaintedCaptionFollowsAlignment) {
     button.setAlignment(TButtonAlignment::alBottomRight);
     const Bitmap shown = paintOf(button);
-    EXPECT_EQ(shown.at(26, 16), kCaptionBlue);
-    EXPECT_EQ(shown.at(25, 16), kLavender);
-    EXPECT_EQ(shown.at(26, 15), kLavender);
+    EXPECT_EQ(shown.at(26, 16), CaptionBlue);
+    EXPECT_EQ(shown.at(25, 16), Lavender);
+    EXPECT_EQ(shown.at(26, 15), Lavender);
 }
 
 TEST_F(StartButton, DisabledCaptionIsEngraved) {
     button.setEnabled(false);
     const Bitmap shown = paintOf(button);
-    EXPECT_EQ(shown.at(16, 11), kDark);   // dark copy at the caption's place
-    EXPECT_EQ(shown.at(24, 20), kLight);  // light copy, one pixel right and down, beside it
-    EXPECT_EQ(shown.at(17, 30), kLight);
-    EXPECT_EQ(shown.at(20, 20), kDark);
-    EXPECT_EQ(shown.at(0, 0), kLight);  // rings as when up
+    EXPECT_EQ(shown.at(16, 11), DarkRing);   // dark copy at the caption's place
+    EXPECT_EQ(shown.at(24, 20), LightRing);  // light copy, one pixel right and down, beside it
+    EXPECT_EQ(shown.at(17, 30), LightRing);
+    EXPECT_EQ(shown.at(20, 20), DarkRing);
+    EXPECT_EQ(shown.at(0, 0), LightRing);  // rings as when up
 }
 
 TEST_F(StartButton, AmpersandIsRemovedAndItsLetterUnderlined) {
     button.setCaption("ST&ART");
     Bitmap shown = paintOf(button);
     // "START" again at (16, 11); the second "A" spans x 34–42, the line lies on row 11 + 19.
-    EXPECT_EQ(shown.at(16, 11), kCaptionBlue);
-    EXPECT_EQ(shown.at(33, 30), kLavender);
-    EXPECT_EQ(shown.at(34, 30), kCaptionBlue);
-    EXPECT_EQ(shown.at(42, 30), kCaptionBlue);
-    EXPECT_EQ(shown.at(43, 30), kLavender);
+    EXPECT_EQ(shown.at(16, 11), CaptionBlue);
+    EXPECT_EQ(shown.at(33, 30), Lavender);
+    EXPECT_EQ(shown.at(34, 30), CaptionBlue);
+    EXPECT_EQ(shown.at(42, 30), CaptionBlue);
+    EXPECT_EQ(shown.at(43, 30), Lavender);
     button.setShowKey(false);
     shown = paintOf(button);
-    EXPECT_EQ(shown.at(34, 30), kLavender);
+    EXPECT_EQ(shown.at(34, 30), Lavender);
 }
 
 TEST_F(StartButton, BevelSizeAndSpacingAreKeptInRange) {

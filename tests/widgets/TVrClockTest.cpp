@@ -8,13 +8,13 @@ namespace {
 
 using testing::paintOf;
 
-const TVrPalette kClockPalette{colors::Blue, colors::Aqua};
+const TVrPalette ClockPalette{colors::Blue, colors::Aqua};
 
 // VrClock1 of the clicks panel, started at `startTime`.
 void configureWindowClock(TVrClock& clock, TimeOfDay startTime) {
     clock.setBounds({6, 7, 77, 26});
     clock.setStyle(TVrNumStyle::ns11x20);
-    clock.setPalette(kClockPalette);
+    clock.setPalette(ClockPalette);
     clock.setColor(colors::Black);
     clock.settingsLoaded([startTime] { return startTime; });
 }
@@ -23,13 +23,13 @@ Bitmap expectedClock(int h1, int h2, int m1, int m2) {
     Bitmap expected(77, 26, colors::Black);
     Painter painter(expected);
     const TVrNumStyle style = TVrNumStyle::ns11x20;
-    drawDigitCell(painter, style, h1, {9, 3}, kClockPalette);
-    drawDigitCell(painter, style, h2, {22, 3}, kClockPalette);
+    drawDigitCell(painter, style, h1, {9, 3}, ClockPalette);
+    drawDigitCell(painter, style, h2, {22, 3}, ClockPalette);
     const LedImage& separator = clockSeparator(style);
     drawLedImage(painter, separator, {0, 0, separator.width(), separator.height()}, {35, 3},
-                 kClockPalette);
-    drawDigitCell(painter, style, m1, {43, 3}, kClockPalette);
-    drawDigitCell(painter, style, m2, {56, 3}, kClockPalette);
+                 ClockPalette);
+    drawDigitCell(painter, style, m1, {43, 3}, ClockPalette);
+    drawDigitCell(painter, style, m2, {56, 3}, ClockPalette);
     return expected;
 }
 

@@ -8,12 +8,12 @@ namespace {
 
 using testing::paintOf;
 
-const Color kBrightBlue = fromBgr(16750876);  // 28, 153, 255
-const Color kDarkBlue = fromBgr(8931840);     // 0, 74, 136
-const Color kPaleBlue = fromBgr(16771515);    // 187, 233, 255
+const Color BrightBlue = fromBgr(16750876);  // 28, 153, 255
+const Color DarkBlue = fromBgr(8931840);     // 0, 74, 136
+const Color PaleBlue = fromBgr(16771515);    // 187, 233, 255
 
 GradientLook chordLook() {
-    return {kPaleBlue, kBrightBlue, TVrGradDirection::gdChord1, false, 1};
+    return {PaleBlue, BrightBlue, TVrGradDirection::gdChord1, false, 1};
 }
 
 void expectUniformRow(const Bitmap& b, int y, Color c) {
@@ -30,12 +30,12 @@ TEST(GradientStep, EachChannelTruncatesTowardZero) {
         Color expected;
     };
     const Case cases[] = {
-        {kPaleBlue, kBrightBlue, 0, 226, kPaleBlue},
+        {PaleBlue, BrightBlue, 0, 226, PaleBlue},
         // −159 × 113 / 226 = −79.5: truncated to −79, not floored to −80.
-        {kPaleBlue, kBrightBlue, 113, 226, rgb(108, 193, 255)},
-        {kPaleBlue, kBrightBlue, 225, 226, rgb(29, 154, 255)},
-        {kDarkBlue, kBrightBlue, 13, 27, rgb(13, 112, 193)},
-        {kDarkBlue, kBrightBlue, 27, 27, kBrightBlue},
+        {PaleBlue, BrightBlue, 113, 226, rgb(108, 193, 255)},
+        {PaleBlue, BrightBlue, 225, 226, rgb(29, 154, 255)},
+        {DarkBlue, BrightBlue, 13, 27, rgb(13, 112, 193)},
+        {DarkBlue, BrightBlue, 27, 27, BrightBlue},
         {colors::Black, colors::White, 5, 0, colors::Black},  // no steps: the first colour
         {colors::Black, rgb(100, 200, 250), 8, 5, rgb(160, 255, 255)},  // overshoot held at 255
         {colors::White, rgb(100, 0, 250), 8, 5, rgb(7, 0, 247)},        // and at 0
@@ -53,16 +53,16 @@ TEST(TVrGradient, TitleAndStatusStripRows) {
         Color expected;
     };
     const Case cases[] = {
-        {55, 0, kDarkBlue},          {55, 13, rgb(13, 112, 193)}, {55, 27, kBrightBlue},
-        {55, 28, rgb(26, 150, 250)}, {55, 54, kDarkBlue},         {66, 0, kDarkBlue},
-        {66, 33, kBrightBlue},       {66, 65, rgb(0, 76, 139)},
+        {55, 0, DarkBlue},           {55, 13, rgb(13, 112, 193)}, {55, 27, BrightBlue},
+        {55, 28, rgb(26, 150, 250)}, {55, 54, DarkBlue},          {66, 0, DarkBlue},
+        {66, 33, BrightBlue},        {66, 65, rgb(0, 76, 139)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
         TVrGradient gradient("strip");
         gradient.setBounds({3, 3, 796, c.height});
-        gradient.setStartColor(kBrightBlue);
-        gradient.setEndColor(kDarkBlue);
+        gradient.setStartColor(BrightBlue);
+        gradient.setEndColor(DarkBlue);
         gradient.setDirection(TVrGradDirection::gdUpDownHalf);
         gradient.setSwapColors(true);
         expectUniformRow(paintOf(gradient), c.row, c.expected);
@@ -76,13 +76,13 @@ TEST(TVrGradient, ChordOfTheClicksPanel) {
         Color expected;
     };
     const Case cases[] = {
-        {{0, 0}, kPaleBlue},
+        {{0, 0}, PaleBlue},
         // Every pixel of the line x + y = 113 takes step 113 of 226.
         {{0, 113}, rgb(108, 193, 255)},
         {{50, 63}, rgb(108, 193, 255)},
         {{86, 27}, rgb(108, 193, 255)},
-        {{86, 138}, gradientStep(kPaleBlue, kBrightBlue, 224, 226)},
-        {{1, 0}, gradientStep(kPaleBlue, kBrightBlue, 1, 226)},
+        {{86, 138}, gradientStep(PaleBlue, BrightBlue, 224, 226)},
+        {{1, 0}, gradientStep(PaleBlue, BrightBlue, 1, 226)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(b.at(c.pixel.x, c.pixel.y), c.expected);
@@ -169,8 +169,8 @@ TEST(TVrGradient, ColorWidthIsAtLeastOne) {
 TEST(TVrGradient, RepaintFollowsSizeAndSettings) {
     TVrGradient gradient("VrGradient3");
     gradient.setBounds({1, 1, 87, 139});
-    gradient.setStartColor(kPaleBlue);
-    gradient.setEndColor(kBrightBlue);
+    gradient.setStartColor(PaleBlue);
+    gradient.setEndColor(BrightBlue);
     gradient.setDirection(TVrGradDirection::gdChord1);
     EXPECT_EQ(paintOf(gradient), renderGradient({87, 139}, chordLook()));
     EXPECT_EQ(paintOf(gradient), renderGradient({87, 139}, chordLook()));

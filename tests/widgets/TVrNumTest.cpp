@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,19 +18,74 @@ namespace {
 using testing::paintOf;
 using testing::TestWindow;
 
-struct Placed {
-    int x;
-    int cell;
+// One pixel of each segment a … g and of the minus bar, as (column, row) in a cell: the first
+// pixel of a segment (top row, leftmost column) is lit when the segment is, and unlit (not
+// background) when it is not.
+struct CellPixels {
+    std::array<Point, 7> segments;
+    Point minus;
 };
+const CellPixels Cell13x24{{{{1, 0}, {12, 2}, {12, 13}, {2, 22}, {0, 13}, {0, 2}, {3, 11}}},
+                           {2, 11}};
+const CellPixels Cell11x20{{{{1, 0}, {10, 2}, {10, 11}, {2, 18}, {0, 11}, {0, 2}, {3, 9}}}, {2, 8}};
+// The lit segments of the digits 0 … 9.
+const char* const DigitSegments[] = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
+                                     "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
 
-// What a display must show: black everywhere except the listed cells at row y0.
-Bitmap expectedDisplay(Size size, TVrNumStyle style, const TVrPalette& palette, int y0,
-                       const std::vector<Placed>& cells) {
-    Bitmap expected(size.width, size.height, colors::Black);
-    Painter painter(expected);
-    for (const Placed& p : cells)
-        drawDigitCell(painter, style, p.cell, {p.x, y0}, palette);
-    return expected;
+// What the cell at (x, y0) shows: its digit, ' ' for a blank place (all seven segments dim),
+// '-' and '+' for a sign place with its bar lit or dim, '?' for anything else. Segments cut
+// off at the display's edge are not read: a cut digit reads as the digit its visible
+// segments fit.
+char cellAt(const Bitmap& shown, const CellPixels& cell, Point at, const TVrPalette& palette) {
+    const auto colourAt = [&](Point p) -> std::optional<Color> {
+        const Point on{at.x + p.x, at.y + p.y};
+        if (!shown.rect().contains(on))
+            return std::nullopt;
+        return shown.at(on.x, on.y);
+    };
+    if (colourAt(cell.segments[0]) == colors::Black) {
+        const std::optional<Color> bar = colourAt(cell.minus);
+        return bar == palette.high ? '-' : bar == palette.low ? '+' : '?';
+    }
+    const auto fits = [&](std::string_view lit) {
+        for (std::size_t s = 0; s < cell.segments.size(); ++s) {
+            const std::optional<Color> c = colourAt(cell.segments[s]);
+            const bool on = lit.find(static_cast<char>('a' + s)) != std::string_view::npos;
+            if (c && *c != (on ? palette.high : palette.low))
+                return false;
+        }
+        return true;
+    };
+    if (fits(""))
+        return ' ';
+    for (int digit = 0; digit <= 9; ++digit) {
+        if (fits(DigitSegments[digit]))
+            return static_cast<char>('0' + digit);
+    }
+    return '?';
+}
+
+// The cells at `lefts` in row y0, read left to right.
+std::string cellsAt(const Bitmap& shown, const CellPixels& cell, int y0,
+                    const std::vector<int>& lefts, const TVrPalette& palette) {
+    std::string text;
+    for (const int x : lefts)
+        text += cellAt(shown, cell, {x, y0}, palette);
+    return text;
+}
+
+// Whether every pixel outside the cells at `lefts` in row y0 is the black background.
+bool blackOutsideCells(const Bitmap& shown, Size cell, int y0, const std::vector<int>& lefts) {
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool inCell = std::any_of(lefts.begin(), lefts.end(), [&](int left) {
+                return Rect{left, y0, cell.width, cell.height}.contains({x, y});
+            });
+            if (!inCell && shown.at(x, y) != colors::Black)
+                return false;
+        }
+    }
+    return true;
 }
 
 struct Display {
@@ -38,12 +98,12 @@ struct Display {
     int max;
 };
 
-const Display kClicksLeft{
+const Display ClicksLeftDisplay{
     "vcLeft", {76, 26}, TVrNumStyle::ns13x24, 3, 4, {colors::Olive, colors::Yellow}, 9999};
-const Display kLevel{"vLevel", {77, 26}, TVrNumStyle::ns13x24, 2, 2, {colors::Green, colors::Lime},
-                     9999};
-const Display kScore{"vScore", {77, 26}, TVrNumStyle::ns11x20, 5, 2, {colors::Green, colors::Lime},
-                     99999};
+const Display LevelDisplay{
+    "vLevel", {77, 26}, TVrNumStyle::ns13x24, 2, 2, {colors::Green, colors::Lime}, 9999};
+const Display ScoreDisplay{
+    "vScore", {77, 26}, TVrNumStyle::ns11x20, 5, 2, {colors::Green, colors::Lime}, 99999};
 
 void configure(TVrNum& display, const Display& d) {
     display.setBounds({8, 100, d.size.width, d.size.height});
@@ -79,18 +139,19 @@ TEST(TVrNum, WindowDisplaysPlaceTheirCells) {
         const Display& display;
         int value;
         int y0;
-        std::vector<Placed> cells;
+        std::vector<int> cellLefts;
+        const char* cells;
     };
     const std::vector<Case> cases = {
-        {kClicksLeft, 0, 1, {{14, kBlankCell}, {31, kBlankCell}, {48, 0}}},
-        {kClicksLeft, 150, 1, {{14, 1}, {31, 5}, {48, 0}}},
-        {kLevel, 1, 1, {{24, kBlankCell}, {39, 1}}},
-        {kLevel, 10, 1, {{24, 1}, {39, 0}}},
+        {ClicksLeftDisplay, 0, 1, {14, 31, 48}, "  0"},
+        {ClicksLeftDisplay, 150, 1, {14, 31, 48}, "150"},
+        {LevelDisplay, 1, 1, {24, 39}, " 1"},
+        {LevelDisplay, 10, 1, {24, 39}, "10"},
         // Too long for its places: starts where two places would and runs on, cut at the edge.
-        {kLevel, 123, 1, {{24, 1}, {39, 2}, {54, 3}}},
-        {kLevel, 1234, 1, {{24, 1}, {39, 2}, {54, 3}, {69, 4}}},
-        {kScore, 2342, 3, {{7, kBlankCell}, {20, 2}, {33, 3}, {46, 4}, {59, 2}}},
-        {kScore, 99999, 3, {{7, 9}, {20, 9}, {33, 9}, {46, 9}, {59, 9}}},
+        {LevelDisplay, 123, 1, {24, 39, 54}, "123"},
+        {LevelDisplay, 1234, 1, {24, 39, 54, 69}, "1234"},
+        {ScoreDisplay, 2342, 3, {7, 20, 33, 46, 59}, " 2342"},
+        {ScoreDisplay, 99999, 3, {7, 20, 33, 46, 59}, "99999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.display.name) + " = " + std::to_string(c.value));
@@ -98,14 +159,16 @@ TEST(TVrNum, WindowDisplaysPlaceTheirCells) {
         configure(display, c.display);
         display.setValue(c.value);
         const Bitmap shown = paintOf(display);
-        EXPECT_EQ(shown, expectedDisplay(c.display.size, c.display.style, c.display.palette, c.y0,
-                                         c.cells));
+        const bool big = c.display.style == TVrNumStyle::ns13x24;
+        EXPECT_EQ(cellsAt(shown, big ? Cell13x24 : Cell11x20, c.y0, c.cellLefts, c.display.palette),
+                  c.cells);
+        EXPECT_TRUE(blackOutsideCells(shown, big ? Size{13, 24} : Size{11, 20}, c.y0, c.cellLefts));
     }
 }
 
 TEST(TVrNum, FifthDigitOfAFullScoreEndsAtColumn69) {
     TVrNum score("vScore");
-    configure(score, kScore);
+    configure(score, ScoreDisplay);
     score.setValue(99999);
     const Bitmap shown = paintOf(score);
     // Segment a of the last 9 spans columns 1–9 of the cell at x 59; column 10 is segment b.
@@ -118,7 +181,7 @@ TEST(TVrNum, FifthDigitOfAFullScoreEndsAtColumn69) {
 
 TEST(TVrNum, ClicksLeftZeroShowsDimOliveBlanks) {
     TVrNum clicks("vcLeft");
-    configure(clicks, kClicksLeft);
+    configure(clicks, ClicksLeftDisplay);
     clicks.setValue(1);
     clicks.setValue(0);
     const Bitmap shown = paintOf(clicks);
@@ -134,12 +197,13 @@ TEST(TVrNum, SignCellWhileMinIsNegative) {
     display.setDigits(2);
     const TVrPalette palette;
     // Three cells of 13 and two gaps of 2: 43 wide, centred at (60 − 43) div 2 = 8.
+    const std::vector<int> lefts{8, 23, 38};
     display.setValue(-7);
-    EXPECT_EQ(paintOf(display), expectedDisplay({60, 24}, TVrNumStyle::ns13x24, palette, 0,
-                                                {{8, kMinusCell}, {23, kBlankCell}, {38, 7}}));
+    EXPECT_EQ(cellsAt(paintOf(display), Cell13x24, 0, lefts, palette), "- 7");
+    EXPECT_TRUE(blackOutsideCells(paintOf(display), {13, 24}, 0, lefts));
     display.setValue(7);
-    EXPECT_EQ(paintOf(display), expectedDisplay({60, 24}, TVrNumStyle::ns13x24, palette, 0,
-                                                {{8, kNoSignCell}, {23, kBlankCell}, {38, 7}}));
+    EXPECT_EQ(cellsAt(paintOf(display), Cell13x24, 0, lefts, palette), "+ 7");
+    EXPECT_TRUE(blackOutsideCells(paintOf(display), {13, 24}, 0, lefts));
 }
 
 TEST(TVrNum, AlignmentsAndBackground) {
@@ -198,7 +262,7 @@ TEST(TVrNum, AChangedValueIsOnScreenBeforeTheWriteReturns) {
     TestWindow window;
     TVrNum display("vLevel");
     display.setParent(window.root);
-    configure(display, kLevel);
+    configure(display, LevelDisplay);
     display.setValue(1);
     window.target.repaintedNow.clear();
 

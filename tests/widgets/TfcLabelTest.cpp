@@ -11,7 +11,7 @@ using testing::BlockFontProvider;
 using testing::paintOf;
 
 // A block font 10 pixels high: each character is a 4 × 10 block with a 5-pixel advance.
-const FontSpec kFont{"Arial", 10, false};
+const FontSpec LabelFont{"Arial", 10, false};
 
 TfcTextOptions windowOptions(TfcOrientation orientation = TfcOrientation::fcBottomRight) {
     TfcTextOptions options;
@@ -28,7 +28,7 @@ struct LabelFixture : ::testing::Test {
 
     void makeWindowLabel(const char* caption, TfcOrientation orientation) {
         label.setBounds({40, 4, 237, 55});
-        label.setFont(kFont);
+        label.setFont(LabelFont);
         label.setFontColor(colors::Silver);
         label.setTransparent(true);
         label.setTextOptions(windowOptions(orientation));
@@ -126,7 +126,7 @@ TEST_F(LabelFixture, RightJustifiedAutoSizeKeepsTheRightEdge) {
     TfcTextOptions options;
     options.alignment = TfcAlignment::taRightJustify;
     label.setAutoSize(false);
-    label.setFont(kFont);
+    label.setFont(LabelFont);
     label.setTextOptions(options);
     label.setCaption("ab");
     label.setBounds({100, 0, 50, 10});
@@ -166,7 +166,7 @@ TEST_F(LabelFixture, FaceStylesAroundACentredCaption) {
         options.shadeColor = shade;
         label.setAutoSize(false);
         label.setBounds({0, 0, 20, 20});
-        label.setFont(kFont);
+        label.setFont(LabelFont);
         label.setFontColor(face);
         label.setTransparent(true);
         label.setTextOptions(options);
@@ -182,7 +182,7 @@ TEST_F(LabelFixture, FaceStylesAroundACentredCaption) {
 TEST_F(LabelFixture, OpaqueLabelFillsItsBackground) {
     label.setAutoSize(false);
     label.setBounds({0, 0, 30, 12});
-    label.setFont(kFont);
+    label.setFont(LabelFont);
     label.setColor(colors::Red);
     label.setCaption("I");
     const Bitmap shown = paintOf(label, colors::White);
@@ -191,7 +191,7 @@ TEST_F(LabelFixture, OpaqueLabelFillsItsBackground) {
 }
 
 TEST_F(LabelFixture, AmpersandIsNotDrawnButUnderlinesTheNextCharacter) {
-    label.setFont(kFont);
+    label.setFont(LabelFont);
     label.setTransparent(true);
     label.setCaption("a&b");
     EXPECT_EQ(label.width(), 10);  // "ab"

@@ -30,8 +30,9 @@ void blendShape(ShadeImage& image, double left, double top, double right, double
 
 void blendDisc(ShadeImage& image, double cx, double cy, double radius, Shade colour, double alpha,
                double soft) {
-    blendShape(image, cx - radius, cy - radius, cx + radius, cy + radius, colour, alpha, soft,
-               [&](double x, double y) { return std::hypot(x - cx, y - cy) - radius; });
+    blendShape(
+        image, cx - radius, cy - radius, cx + radius, cy + radius, colour, alpha, soft,
+        [&](double x, double y) { return std::hypot(x - cx, y - cy) - radius; });
 }
 
 void blendRing(ShadeImage& image, double cx, double cy, double radius, double halfWidth,
@@ -59,9 +60,11 @@ void blendSegment(ShadeImage& image, double x0, double y0, double x1, double y1,
 
 void blendRect(ShadeImage& image, double left, double top, double right, double bottom,
                Shade colour, double alpha) {
-    blendShape(image, left, top, right, bottom, colour, alpha, 1, [&](double x, double y) {
-        return std::max({left - x, x - right, top - y, y - bottom});
-    });
+    blendShape(
+        image, left, top, right, bottom, colour, alpha, 1,
+        [&](double x, double y) {
+            return std::max({left - x, x - right, top - y, y - bottom});
+        });
 }
 
 }  // namespace pellora::backgrounds

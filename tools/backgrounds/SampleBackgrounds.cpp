@@ -21,11 +21,13 @@ constexpr double Pi = std::numbers::pi;
 
 // Darkens towards the corners, as a lens does; keeps the middle where the tapes hang calm.
 void vignette(ShadeImage& image, double strength) {
-    forEachPixel(image, [&](int x, int y, Shade s) {
-        const double dx = (x - Width / 2.0) / Width;
-        const double dy = (y - Height / 2.0) / Height;
-        return s * (1 - strength * (dx * dx + dy * dy) * 2);
-    });
+    forEachPixel(
+        image,
+        [&](int x, int y, Shade s) {
+            const double dx = (x - Width / 2.0) / Width;
+            const double dy = (y - Height / 2.0) / Height;
+            return s * (1 - strength * (dx * dx + dy * dy) * 2);
+        });
 }
 
 ShadeImage brushedSteel() {

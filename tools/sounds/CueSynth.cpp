@@ -69,14 +69,12 @@ double envelope(double t, double length, double attack, double release) {
 
 std::vector<std::int16_t> toPcm16(const Signal& signal, double peak) {
     double loudest = 1e-9;
-    for (const double value : signal) {
+    for (const double value : signal)
         loudest = std::max(loudest, std::abs(value));
-    }
     std::vector<std::int16_t> pcm;
     pcm.reserve(signal.size());
-    for (const double value : signal) {
+    for (const double value : signal)
         pcm.push_back(static_cast<std::int16_t>(std::lround(value / loudest * peak * 32767.0)));
-    }
     return pcm;
 }
 
@@ -132,9 +130,8 @@ Signal cheering() {
                 swell * (formants[2 * v](noise.next()) + 0.6 * formants[2 * v + 1](noise.next()));
         }
         // About eighteen claps a second, each a few milliseconds of bright noise.
-        if (noise.next() > 1.0 - 2.0 * 18.0 / kRate) {
+        if (noise.next() > 1.0 - 2.0 * 18.0 / kRate)
             clap = 1.0;
-        }
         clap *= 0.9965;
         double whistle = 0.0;
         for (const double start : {0.35, 0.9}) {
@@ -186,9 +183,8 @@ Signal oooh() {
             const double hertz =
                 glide * kDetune[v] * (1.0 + 0.01 * std::sin(kTwoPi * 5.0 * t + kVibratoPhase[v]));
             phase[v] += kTwoPi * hertz / kRate;
-            for (int k = 1; k * hertz < 4000.0; ++k) {
+            for (int k = 1; k * hertz < 4000.0; ++k)
                 sum += ooFormants(k * hertz) / k * std::sin(k * phase[v]);
-            }
         }
         out[i] = envelope(t, kSeconds, 0.12, 0.5) * sum;
     }

@@ -43,18 +43,16 @@ std::vector<std::uint8_t> encodeWav(const WavLayout& layout,
     putTag(out, "data");
     putU32(out, dataBytes);
     out.insert(out.end(), sampleBytes.begin(), sampleBytes.end());
-    if (padding != 0) {
+    if (padding != 0)
         out.push_back(0);
-    }
     return out;
 }
 
 std::vector<std::uint8_t> encodeWav16(std::span<const std::int16_t> samples, int sampleRate) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(samples.size() * 2);
-    for (const std::int16_t sample : samples) {
+    for (const std::int16_t sample : samples)
         putU16(bytes, static_cast<std::uint16_t>(sample));
-    }
     return encodeWav({.sampleRate = static_cast<std::uint32_t>(sampleRate)}, bytes);
 }
 

@@ -9,8 +9,11 @@ namespace pellora::ui {
 // are 44 wide, so neighbouring places on a rod touch.
 inline constexpr int TapeButtonWidth = 44;
 inline constexpr int TapeButtonHeight = 104;
+// The two rows hang each tape across its rod: the upper rod pictures span rows 53 … 103, the
+// lower ones 191 … 241, both the middle of a 104-high tape.
 inline constexpr int UpperRowTop = 26;
 inline constexpr int LowerRowTop = 164;
+// The lift column stands just left of the clicks panel (left edge 712).
 inline constexpr int LiftLeft = 668;
 
 // The top-left corner of a tape's button at `place`. Rod positions count from 1: on the top
@@ -19,10 +22,13 @@ constexpr Point tapeButtonTopLeft(model::Place place) {
     const int p = place.position;
     switch (place.kind) {
         case model::PlaceKind::TopRod:
+            // The first place (92) starts just right of the level panel, which ends at 91.
             return {TapeButtonWidth * p + 48, UpperRowTop};
         case model::PlaceKind::BottomRod:
+            // The first place (4) is where the first tape hangs before any deal.
             return {TapeButtonWidth * p - 40, LowerRowTop};
         case model::PlaceKind::SideRod:
+            // The first place ends at 801, against the panel's one-pixel bevel on the right.
             return {801 - TapeButtonWidth * p, LowerRowTop};
         case model::PlaceKind::UpperSlot:
             return {LiftLeft, UpperRowTop};

@@ -247,20 +247,16 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::showDeal(const model::Board& board) {
-    for (model::TapeId tape = 1; tape <= model::MaxTapes; ++tape) {
+    for (model::TapeId tape = 1; tape <= model::MaxTapes; ++tape)
         tapeButton(tape).setVisible(tape <= board.N);
-    }
     pBar1.setWidth(upperRodWidth(board.N));
     using model::PlaceKind;
-    for (int p = 1; p <= board.TopRod.count; ++p) {
+    for (int p = 1; p <= board.TopRod.count; ++p)
         placeTape(board.TopRod.at(p), {PlaceKind::TopRod, p});
-    }
-    for (int p = 1; p <= board.BottomRod.count; ++p) {
+    for (int p = 1; p <= board.BottomRod.count; ++p)
         placeTape(board.BottomRod.at(p), {PlaceKind::BottomRod, p});
-    }
-    for (int p = 1; p <= board.SideRod.count; ++p) {
+    for (int p = 1; p <= board.SideRod.count; ++p)
         placeTape(board.SideRod.at(p), {PlaceKind::SideRod, p});
-    }
 }
 
 void TForm1::placeTape(model::TapeId tape, model::Place place) {
@@ -301,9 +297,8 @@ void TForm1::showStatus(game::StatusLabel which, const std::string& text) {
 }
 
 void TForm1::setHorizontalArrowsEnabled(bool enabled) {
-    for (TSpeedButton* arrow : {&B1_left, &B1_right, &B2_left, &B2_right}) {
+    for (TSpeedButton* arrow : {&B1_left, &B1_right, &B2_left, &B2_right})
         arrow->setEnabled(enabled);
-    }
 }
 
 bool TForm1::soundEffectsOn() const {

@@ -13,9 +13,7 @@ Application::Application(std::string title) : title_(std::move(title)) {}
 void Application::windowReceivedFocus(Form& window) {
     if (focusedWindow_ == &window)
         return;
-    Form* previous = std::exchange(focusedWindow_, &window);
-    if (previous != nullptr)
-        previous->deactivated();
+    focusedWindow_ = &window;
     window.activated();
 }
 
@@ -29,18 +27,16 @@ void Application::reportError(const std::exception_ptr& error) noexcept {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {
-            if (reporter_) {
+            if (reporter_)
                 reporter_(e);
-            } else {
+            else
                 std::fprintf(stderr, "%s: %s\n", title_.c_str(), e.what());
-            }
         } catch (...) {
             const std::runtime_error unknown("Unknown error");
-            if (reporter_) {
+            if (reporter_)
                 reporter_(unknown);
-            } else {
+            else
                 std::fprintf(stderr, "%s: %s\n", title_.c_str(), unknown.what());
-            }
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: error while reporting an error: %s\n", title_.c_str(), e.what());

@@ -21,8 +21,8 @@ class Application {
     // The top-level window that last received the keyboard focus through the toolkit.
     Form* focusedWindow() const { return focusedWindow_; }
     // A window or one of its controls received the keyboard focus. Unless it already is the
-    // focused window, the previous one is deactivated and this one becomes the focused window
-    // and is activated, in that order. Activation handlers may throw; the window stays focused.
+    // focused window, it becomes the focused window and is then activated. Activation handlers
+    // may throw; the window stays focused.
     void windowReceivedFocus(Form& window);
     // Makes `window` the focused window again with no activation: a modal box does this as it
     // closes, for the window that was focused when it opened.

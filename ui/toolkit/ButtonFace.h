@@ -7,7 +7,7 @@ namespace pellora::ui {
 class Painter;
 
 // Width of the push-button frame on every side.
-inline constexpr int buttonFrameWidth = 2;
+inline constexpr int ButtonFrameWidth = 2;
 
 // The desktop's push button: face colour filled in, framed by two rings, raised or pushed in.
 void drawButtonFace(Painter& painter, const Rect& r, bool pushed);

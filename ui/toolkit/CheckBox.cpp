@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/toolkit/AssignIfChanged.h"
 #include "ui/toolkit/Painter.h"
 
 namespace pellora::ui {
@@ -11,9 +12,9 @@ namespace {
 
 // The tick: seven columns, each a run of three pixels, falling then rising.
 void drawTick(Painter& painter, Point at) {
-    constexpr int tops[7] = {2, 3, 4, 3, 2, 1, 0};
+    constexpr int Tops[7] = {2, 3, 4, 3, 2, 1, 0};
     for (int column = 0; column < 7; ++column) {
-        painter.verticalLine(at.x + column, at.y + tops[column], at.y + tops[column] + 3,
+        painter.verticalLine(at.x + column, at.y + Tops[column], at.y + Tops[column] + 3,
                              colors::Black);
     }
 }
@@ -21,42 +22,40 @@ void drawTick(Painter& painter, Point at) {
 }  // namespace
 
 CheckBox::CheckBox(std::string name, FontProvider& fonts)
-    : PressableControl(std::move(name)), fonts_(&fonts) {}
+    : PressableControl(std::move(name), PressRules{}), fonts_(&fonts) {}
 
 void CheckBox::setChecked(bool checked) {
-    if (checked == checked_)
-        return;
-    checked_ = checked;
-    invalidate();
+    if (assignIfChanged(checked_, checked))
+        invalidate();
 }
 
 void CheckBox::setCaption(std::string caption) {
-    caption_ = std::move(caption);
-    invalidate();
+    if (assignIfChanged(caption_, std::move(caption)))
+        invalidate();
 }
 
 void CheckBox::setFont(const FontSpec& font) {
-    font_ = font;
-    invalidate();
+    if (assignIfChanged(font_, font))
+        invalidate();
 }
 
 void CheckBox::setFontColor(Color color) {
-    fontColor_ = color;
-    invalidate();
+    if (assignIfChanged(fontColor_, color))
+        invalidate();
 }
 
 void CheckBox::setColor(Color color) {
-    color_ = color;
-    invalidate();
+    if (assignIfChanged(color_, color))
+        invalidate();
 }
 
 Rect CheckBox::boxRect() const {
-    return {0, (height() - boxSize) / 2, boxSize, boxSize};
+    return {0, (height() - BoxSize) / 2, BoxSize, BoxSize};
 }
 
 Rect CheckBox::captionRect() const {
     const Size text = fonts_->font(font_)->measure(caption_);
-    return {boxSize + captionGap, (height() - text.height) / 2, text.width, text.height};
+    return {BoxSize + CaptionGap, (height() - text.height) / 2, text.width, text.height};
 }
 
 void CheckBox::paint(Painter& painter) {
@@ -65,7 +64,7 @@ void CheckBox::paint(Painter& painter) {
     painter.drawEdge(box, colors::BtnShadow, colors::BtnHighlight);
     const Rect inner{box.left + 1, box.top + 1, box.width - 2, box.height - 2};
     painter.drawEdge(inner, colors::BtnDarkShadow, colors::BtnFace);
-    const bool grey = pushed() || !enabled();
+    const bool grey = pressed() || !enabled();
     painter.fillRect({inner.left + 1, inner.top + 1, inner.width - 2, inner.height - 2},
                      grey ? colors::BtnFace : colors::White);
     if (checked_)
@@ -82,8 +81,7 @@ void CheckBox::paint(Painter& painter) {
 
 void CheckBox::activate() {
     setChecked(!checked_);
-    if (onClick)
-        onClick();
+    PressableControl::activate();
 }
 
 }  // namespace pellora::ui

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "ui/toolkit/Color.h"
@@ -16,9 +15,11 @@ class CheckBox : public PressableControl {
   public:
     CheckBox(std::string name, FontProvider& fonts);
 
-    static constexpr int boxSize = 13;
-    static constexpr int captionGap = 4;  // between the box and the caption
+    static constexpr int BoxSize = 13;
+    static constexpr int CaptionGap = 4;  // between the box and the caption
 
+    bool hasOwnWindow() const override { return true; }
+    bool takesFocusOnClick() const override { return true; }
     bool isTabStop() const override { return tabStop_; }
     void setTabStop(bool tabStop) { tabStop_ = tabStop; }
 
@@ -33,9 +34,6 @@ class CheckBox : public PressableControl {
     Color color() const { return color_; }
     void setColor(Color color);
 
-    // Runs after every toggle by the user.
-    std::function<void()> onClick;
-
     std::optional<FontSpec> ownFont() const override { return font_; }
     void setOwnFont(const FontSpec& font) override { setFont(font); }
 
@@ -45,6 +43,7 @@ class CheckBox : public PressableControl {
     void paint(Painter& painter) override;
 
   private:
+    // Toggles, then runs onClick.
     void activate() override;
 
     FontProvider* fonts_;

@@ -3,7 +3,35 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/toolkit/AssignIfChanged.h"
+#include "ui/toolkit/Painter.h"
+
 namespace pellora::ui {
+
+namespace {
+
+// The parts of `rects` outside `hole`: a rectangle that the hole overlaps breaks into the bands
+// above and below it and the pieces beside it.
+std::vector<Rect> withoutRect(const std::vector<Rect>& rects, const Rect& hole) {
+    std::vector<Rect> outside;
+    for (const Rect& r : rects) {
+        const Rect cut = r.intersected(hole);
+        if (cut.empty()) {
+            outside.push_back(r);
+            continue;
+        }
+        const Rect pieces[] = {{r.left, r.top, r.width, cut.top - r.top},
+                               {r.left, cut.bottom(), r.width, r.bottom() - cut.bottom()},
+                               {r.left, cut.top, cut.left - r.left, cut.height},
+                               {cut.right(), cut.top, r.right() - cut.right(), cut.height}};
+        for (const Rect& piece : pieces)
+            if (!piece.empty())
+                outside.push_back(piece);
+    }
+    return outside;
+}
+
+}  // namespace
 
 Control::Control(std::string name) : name_(std::move(name)) {}
 
@@ -23,17 +51,22 @@ void Control::setParent(Control& parent) {
         alignParent();
 }
 
+bool Control::isWithin(const Control& ancestor) const {
+    for (const Control* c = this; c != nullptr; c = c->parent_)
+        if (c == &ancestor)
+            return true;
+    return false;
+}
+
 std::vector<Control*> Control::childrenInStackingOrder() const {
     std::vector<Control*> order;
     order.reserve(children_.size());
-    for (Control* c : children_) {
+    for (Control* c : children_)
         if (!c->hasOwnWindow())
             order.push_back(c);
-    }
-    for (Control* c : children_) {
+    for (Control* c : children_)
         if (c->hasOwnWindow())
             order.push_back(c);
-    }
     return order;
 }
 
@@ -54,10 +87,8 @@ void Control::setBounds(const Rect& bounds) {
 }
 
 void Control::setAlign(Align align) {
-    if (align == align_)
-        return;
-    align_ = align;
-    alignParent();
+    if (assignIfChanged(align_, align))
+        alignParent();
 }
 
 void Control::setVisible(bool visible) {
@@ -75,9 +106,8 @@ void Control::setVisible(bool visible) {
 }
 
 void Control::setEnabled(bool enabled) {
-    if (enabled == enabled_)
+    if (!assignIfChanged(enabled_, enabled))
         return;
-    enabled_ = enabled;
     if (!enabled)
         tellRootLost();
     enabledChanged();
@@ -98,10 +128,9 @@ void Control::alignChildren() {
 
     Rect area = alignArea();
     std::vector<Control*> tops;
-    for (Control* c : children_) {
+    for (Control* c : children_)
         if (c->visible_ && c->align_ == Align::Top)
             tops.push_back(c);
-    }
     std::stable_sort(tops.begin(), tops.end(),
                      [](const Control* a, const Control* b) { return a->top() < b->top(); });
     for (Control* c : tops) {
@@ -131,6 +160,58 @@ void Control::alignParent() {
 
 void Control::paint(Painter&) {}
 
+void Control::paintTree(Painter& painter, std::exception_ptr& firstError) {
+    paintUncovered(painter, firstError);
+    // Scrolling moves the children, not this control's own surface.
+    const Point scroll = scrollOffset_;
+    const Painter content =
+        painter.clipped({0, 0, width(), height()})
+            .child({scroll.x, scroll.y, width() - scroll.x, height() - scroll.y});
+    for (Control* c : childrenInStackingOrder()) {
+        if (!c->visible())
+            continue;
+        Painter inside = content.child(c->bounds());
+        if (!inside.clip().empty())
+            c->paintTree(inside, firstError);
+    }
+}
+
+void Control::paintUncovered(Painter& painter, std::exception_ptr& firstError) {
+    // Children show only within this control's rectangle.
+    const Rect childArea{0, 0, width(), height()};
+    std::vector<Rect> showing{painter.clip()};
+    for (const Control* c : children_) {
+        if (!c->visible() || !c->opaque())
+            continue;
+        showing = withoutRect(
+            showing,
+            c->bounds().translated(scrollOffset_.x, scrollOffset_.y).intersected(childArea));
+        if (showing.empty())
+            return;
+    }
+    for (const Rect& part : showing) {
+        Painter partPainter = painter.clipped(part);
+        try {
+            paint(partPainter);
+        } catch (...) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
+    }
+}
+
+Control* Control::descendantAt(Point point) const {
+    const std::vector<Control*> order = childrenInStackingOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Control* c = *it;
+        if (!c->visible() || !c->enabled() || !c->bounds().contains(point))
+            continue;
+        Control* deeper = c->descendantAt({point.x - c->left(), point.y - c->top()});
+        return deeper != nullptr ? deeper : c;
+    }
+    return nullptr;
+}
+
 Rect Control::windowRect() const {
     Rect r = bounds_;
     const Control* top = this;
@@ -146,18 +227,16 @@ Rect Control::windowRect() const {
 }
 
 bool Control::showing() const {
-    for (const Control* c = this; c != nullptr; c = c->parent_) {
+    for (const Control* c = this; c != nullptr; c = c->parent_)
         if (!c->visible_)
             return false;
-    }
     return true;
 }
 
 bool Control::enabledWithParents() const {
-    for (const Control* c = this; c != nullptr; c = c->parent_) {
+    for (const Control* c = this; c != nullptr; c = c->parent_)
         if (!c->enabled_)
             return false;
-    }
     return true;
 }
 
@@ -186,9 +265,8 @@ RepaintTarget* Control::repaintTargetOfRoot() const {
 }
 
 void Control::invalidateRect(const Rect& windowRect) const {
-    if (RepaintTarget* target = repaintTargetOfRoot(); target != nullptr && !windowRect.empty()) {
+    if (RepaintTarget* target = repaintTargetOfRoot(); target != nullptr && !windowRect.empty())
         target->invalidate(windowRect);
-    }
 }
 
 void Control::invalidate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ class Control {
     void setParent(Control& parent);
     Control* parent() const { return parent_; }
     const std::vector<Control*>& children() const { return children_; }
+    // Whether this control is `ancestor` or lies below it.
+    bool isWithin(const Control& ancestor) const;
     // Children from the bottom of the stack to the top: those drawn on this control's surface
     // in creation order, then those with a window of their own in creation order.
     std::vector<Control*> childrenInStackingOrder() const;
@@ -109,6 +112,16 @@ class Control {
     // Whether paint() sets every pixel of the control's rectangle without reading what is
     // there, so that what lies under it need not be painted first.
     virtual bool opaque() const { return false; }
+    // Paints this control, then each visible child over it in stacking order through a painter
+    // moved to the child's place and clipped to it, and so on down the tree. `painter` is in
+    // this control's own coordinates. Where opaque children cover this control it is not
+    // painted at all: they paint every pixel there anyway. A paint that throws loses only its
+    // own control: the first error is kept in `firstError` and the walk goes on.
+    void paintTree(Painter& painter, std::exception_ptr& firstError);
+    // The topmost visible, enabled descendant at `point`, given in the coordinates this
+    // control's children are placed in (a scrolled root's scroll offset is not applied):
+    // nullptr where only this control's own surface is.
+    Control* descendantAt(Point point) const;
 
     virtual void mouseDown(const MouseEvent&) {}
     virtual void mouseUp(const MouseEvent&) {}
@@ -146,6 +159,8 @@ class Control {
     virtual void descendantLost(Control& /*control*/) {}
 
   private:
+    // Paints this control where its opaque children leave it showing.
+    void paintUncovered(Painter& painter, std::exception_ptr& firstError);
     Control& root();
     const Control& root() const;
     RepaintTarget* repaintTargetOfRoot() const;

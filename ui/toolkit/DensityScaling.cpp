@@ -41,12 +41,12 @@ int scaleRounded(int value, int numerator, int denominator) {
 }
 
 void scaleForDensity(Form& form, FontProvider& fonts, int screenDpi) {
-    constexpr int layoutDpi = 96;
-    if (screenDpi <= 0 || screenDpi == layoutDpi)
+    constexpr int LayoutDpi = 96;
+    if (screenDpi <= 0 || screenDpi == LayoutDpi)
         return;
     FontSpec windowFont = form.font();
     const int before = fonts.font(windowFont)->lineHeight();
-    windowFont.height = scaleRounded(windowFont.height, screenDpi, layoutDpi);
+    windowFont.height = scaleRounded(windowFont.height, screenDpi, LayoutDpi);
     form.setFont(windowFont);
     const int after = fonts.font(windowFont)->lineHeight();
     if (after == before || before <= 0)

@@ -29,7 +29,7 @@ void DirtyRegion::add(const Rect& r) {
         }
     }
     rects_.push_back(merged);
-    if (rects_.size() > maxRects) {
+    if (rects_.size() > MaxRects) {
         Rect all;
         for (const Rect& each : rects_)
             all = all.united(each);

@@ -17,7 +17,7 @@ class DirtyRegion {
     // Hands out the rectangles and leaves the region empty.
     std::vector<Rect> take();
 
-    static constexpr std::size_t maxRects = 16;
+    static constexpr std::size_t MaxRects = 16;
 
   private:
     std::vector<Rect> rects_;

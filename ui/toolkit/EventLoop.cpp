@@ -51,9 +51,8 @@ EventLoop::EventLoop(Application& application) : application_(&application) {
     // The software path keeps every pixel exact and spares loading a GL driver.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
-    }
     // With no display at all SDL falls back to a driver that shows nothing; a player would face
     // an invisible window that never ends. Such a driver is taken only when asked for by name.
     if (showsNothing(SDL_GetCurrentVideoDriver()) && !videoDriverNamed()) {
@@ -167,9 +166,8 @@ void EventLoop::waitAndHandle(Window* modal, const std::function<bool()>& done) 
             runGuarded(work);
         paintAll();
     }
-    if (SDL_WaitEvent(&event) == 0) {
+    if (SDL_WaitEvent(&event) == 0)
         throw std::runtime_error(std::string("Waiting for events failed: ") + SDL_GetError());
-    }
     handle(event, modal);
 }
 

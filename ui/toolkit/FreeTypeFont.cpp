@@ -42,9 +42,8 @@ std::pair<int, int> lineMetrics(FT_Face face, int emPixels) {
 FreeTypeFont::FreeTypeFont(std::shared_ptr<const FreeTypeLibrary> library, const std::string& file,
                            int faceIndex, int emPixels, bool embolden)
     : library_(std::move(library)), embolden_(embolden) {
-    if (FT_New_Face(library_->handle(), file.c_str(), faceIndex, &face_) != 0) {
+    if (FT_New_Face(library_->handle(), file.c_str(), faceIndex, &face_) != 0)
         throw std::runtime_error("Cannot load the font file " + file);
-    }
     if (!FT_IS_SCALABLE(face_) || FT_Set_Pixel_Sizes(face_, 0, std::max(emPixels, 1)) != 0) {
         FT_Done_Face(face_);
         throw std::runtime_error("Cannot scale the font file " + file);

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "ui/toolkit/AssignIfChanged.h"
 #include "ui/toolkit/Painter.h"
+#include "ui/toolkit/Placement.h"
 
 namespace pellora::ui {
 
@@ -11,38 +13,32 @@ Label::Label(std::string name, FontProvider& fonts) : Control(std::move(name)), 
 }
 
 void Label::setCaption(std::string caption) {
-    if (caption == caption_)
+    if (!assignIfChanged(caption_, std::move(caption)))
         return;
-    caption_ = std::move(caption);
     invalidate();
     adjustSize();
 }
 
 void Label::setFont(const FontSpec& font) {
-    if (font == font_)
+    if (!assignIfChanged(font_, font))
         return;
-    font_ = font;
     invalidate();
     adjustSize();
 }
 
 void Label::setColor(Color color) {
-    if (color == color_)
-        return;
-    color_ = color;
-    invalidate();
+    if (assignIfChanged(color_, color))
+        invalidate();
 }
 
 void Label::setAlignment(TextAlignment alignment) {
-    if (alignment == alignment_)
-        return;
-    alignment_ = alignment;
-    invalidate();
+    if (assignIfChanged(alignment_, alignment))
+        invalidate();
 }
 
 void Label::setAutoSize(bool autoSize) {
-    autoSize_ = autoSize;
-    adjustSize();
+    if (assignIfChanged(autoSize_, autoSize))
+        adjustSize();
 }
 
 void Label::adjustSize() {
@@ -54,8 +50,9 @@ void Label::adjustSize() {
 
 void Label::paint(Painter& painter) {
     const auto font = fonts_->font(font_);
-    const int x =
-        alignment_ == TextAlignment::Center ? (width() - font->measure(caption_).width) / 2 : 0;
+    const Placement placement =
+        alignment_ == TextAlignment::Center ? Placement::Centre : Placement::Start;
+    const int x = placeAlong(placement, width(), font->measure(caption_).width);
     font->draw(painter, {x, 0}, caption_, color_);
 }
 

@@ -25,24 +25,21 @@ bool isOwnWindow(NativeWindowId window) {
 int dropErrorsAboutOwnWindows(Display* display, XErrorEvent* error) {
     // A window of ours that X calls unknown can only be one that is gone.
     const bool aboutLostWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
-    if (aboutLostWindow && isOwnWindow(error->resourceid)) {
+    if (aboutLostWindow && isOwnWindow(error->resourceid))
         return 0;
-    }
     return previousHandler != nullptr ? previousHandler(display, error) : 0;
 }
 
 }  // namespace
 
 void dropErrorsAboutLostWindows() {
-    if (previousHandler == nullptr) {
+    if (previousHandler == nullptr)
         previousHandler = XSetErrorHandler(dropErrorsAboutOwnWindows);
-    }
 }
 
 void rememberOwnWindow(NativeWindowId window) {
-    if (window == 0) {
+    if (window == 0)
         return;
-    }
     const std::scoped_lock lock(ownWindowsLock);
     ownWindows.push_back(window);
 }
@@ -50,20 +47,17 @@ void rememberOwnWindow(NativeWindowId window) {
 NativeWindowId nativeIdOf(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
         return 0;
-    }
     return info.info.x11.window;
 }
 
 std::optional<NativeWindowId> destroyedWindowOf(const SDL_Event& event) {
-    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11)
         return std::nullopt;
-    }
     const XEvent& x = event.syswm.msg->msg.x11.event;
-    if (x.type != DestroyNotify) {
+    if (x.type != DestroyNotify)
         return std::nullopt;
-    }
     return x.xdestroywindow.window;
 }
 

@@ -9,7 +9,7 @@ namespace pellora::ui {
 
 namespace {
 
-constexpr int tabColumns = 8;
+constexpr int TabColumns = 8;
 
 MessageBoxLayout measure(const Font& font, std::string_view text, Size screen,
                          std::string_view buttonCaption, bool withIcon) {
@@ -21,11 +21,11 @@ MessageBoxLayout measure(const Font& font, std::string_view text, Size screen,
                      scaleRounded(7, h, 4)};
     // The screen less room for the window's frame (h at each side) and title bar (2h), then
     // less the margins, the icon beside the text and the button row.
-    const int besideText = withIcon ? messageIconSize + 2 * w : 0;
+    const int besideText = withIcon ? MessageIconSize + 2 * w : 0;
     const Size textRoom{
         screen.width - 2 * h - 4 * w - besideText,
         screen.height - 4 * h - (2 * h + scaleRounded(5, h, 4) + layout.button.height)};
-    layout.text = WrappedText::fitted(font, text, screen.width / 2, tabColumns * w, textRoom);
+    layout.text = WrappedText::fitted(font, text, screen.width / 2, TabColumns * w, textRoom);
     return layout;
 }
 
@@ -54,12 +54,12 @@ MessageBoxLayout iconBoxLayout(const Font& font, std::string_view text, Size scr
                                std::string_view buttonCaption) {
     MessageBoxLayout layout = measure(font, text, screen, buttonCaption, true);
     const Size textSize = layout.text.size();
-    const int contentHeight = std::max(textSize.height, messageIconSize);
-    layout.iconRect = {2 * layout.w, layout.h, messageIconSize, messageIconSize};
+    const int contentHeight = std::max(textSize.height, MessageIconSize);
+    layout.iconRect = {2 * layout.w, layout.h, MessageIconSize, MessageIconSize};
     layout.textRect = {layout.iconRect.right() + 2 * layout.w,
                        layout.h + (contentHeight - textSize.height) / 2, textSize.width,
                        textSize.height};
-    finish(layout, {messageIconSize + 2 * layout.w + textSize.width, contentHeight});
+    finish(layout, {MessageIconSize + 2 * layout.w + textSize.width, contentHeight});
     return layout;
 }
 

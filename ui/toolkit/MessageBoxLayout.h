@@ -23,7 +23,7 @@ struct MessageBoxLayout {
     Size client;
 };
 
-inline constexpr int messageIconSize = 32;
+inline constexpr int MessageIconSize = 32;
 
 // A box with the text alone: margins 2w at the sides and h above and below; the button
 // 12.5w wide (or the caption's width plus 8 if more) and 1.75h high, centred, 1.25h below the

@@ -60,7 +60,7 @@ void runBox(EventLoop& loop, FontProvider& fonts, std::string_view text, bool wi
 }  // namespace
 
 FontSpec messageFont() {
-    return {SystemFontProvider::messageFamily, 12, false};
+    return {SystemFontProvider::MessageFamily, 12, false};
 }
 
 void showNotice(EventLoop& loop, FontProvider& fonts, std::string_view text) {

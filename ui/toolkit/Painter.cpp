@@ -28,11 +28,6 @@ void Painter::invertPixel(int x, int y) {
         target_->set(p.x, p.y, ~target_->at(p.x, p.y) & 0x00FFFFFFu);
 }
 
-Color Painter::pixel(int x, int y) const {
-    const Point p{x + origin_.x, y + origin_.y};
-    return clip_.contains(p) ? target_->at(p.x, p.y) : colors::Black;
-}
-
 void Painter::fillRect(const Rect& r, Color c) {
     const Rect visible = r.translated(origin_.x, origin_.y).intersected(clip_);
     if (visible.empty())
@@ -61,9 +56,8 @@ void Painter::drawEdge(const Rect& r, Color topLeft, Color bottomRight) {
 }
 
 void Painter::drawEdges(const Rect& r, int rings, Color topLeft, Color bottomRight) {
-    for (int i = 0; i < rings; ++i) {
+    for (int i = 0; i < rings; ++i)
         drawEdge({r.left + i, r.top + i, r.width - 2 * i, r.height - 2 * i}, topLeft, bottomRight);
-    }
 }
 
 void Painter::invertDottedFrame(const Rect& r) {
@@ -79,14 +73,12 @@ void Painter::invertDottedFrame(const Rect& r) {
         dot(x, r.top);
     for (int y = r.top + 1; y < r.bottom(); ++y)
         dot(r.right() - 1, y);
-    if (r.height > 1) {
+    if (r.height > 1)
         for (int x = r.right() - 2; x >= r.left; --x)
             dot(x, r.bottom() - 1);
-    }
-    if (r.width > 1) {
+    if (r.width > 1)
         for (int y = r.bottom() - 2; y > r.top; --y)
             dot(r.left, y);
-    }
 }
 
 void Painter::blendCoverage(Point at, Size size, const std::uint8_t* coverage, int pitch,
@@ -135,18 +127,19 @@ void Painter::copyVisibleRows(const Bitmap& source, Point at, CopyRow copyRow) {
 }
 
 void Painter::drawBitmap(const Bitmap& source, Point at) {
-    copyVisibleRows(source, at, [](const Color* from, Color* to, int count) {
-        std::copy(from, from + count, to);
-    });
+    copyVisibleRows(
+        source, at,
+        [](const Color* from, Color* to, int count) { std::copy(from, from + count, to); });
 }
 
 void Painter::drawBitmapKeyed(const Bitmap& source, Point at, Color key) {
-    copyVisibleRows(source, at, [key](const Color* from, Color* to, int count) {
-        for (int x = 0; x < count; ++x) {
-            if (from[x] != key)
-                to[x] = from[x];
-        }
-    });
+    copyVisibleRows(
+        source, at,
+        [key](const Color* from, Color* to, int count) {
+            for (int x = 0; x < count; ++x)
+                if (from[x] != key)
+                    to[x] = from[x];
+        });
 }
 
 }  // namespace pellora::ui

@@ -26,8 +26,6 @@ class Painter {
 
     void setPixel(int x, int y, Color c);
     void invertPixel(int x, int y);
-    // The pixel already painted at (x, y); black outside the clip.
-    Color pixel(int x, int y) const;
     void fillRect(const Rect& r, Color c);
     void horizontalLine(int x0, int x1, int y, Color c);  // x1 exclusive
     void verticalLine(int x, int y0, int y1, Color c);    // y1 exclusive

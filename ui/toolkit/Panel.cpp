@@ -3,53 +3,33 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/toolkit/AssignIfChanged.h"
 #include "ui/toolkit/Painter.h"
 
 namespace pellora::ui {
 
 Panel::Panel(std::string name) : Control(std::move(name)) {}
 
-void Panel::setBevelOuter(Bevel bevel) {
-    if (bevel == bevelOuter_)
-        return;
-    bevelOuter_ = bevel;
-    invalidate();
-    alignChildren();
-}
-
 void Panel::setBevelWidth(int width) {
-    width = std::max(width, 1);
-    if (width == bevelWidth_)
+    if (!assignIfChanged(bevelWidth_, std::max(width, 1)))
         return;
-    bevelWidth_ = width;
     invalidate();
     alignChildren();
 }
 
 void Panel::setColor(Color color) {
-    if (color == color_)
-        return;
-    color_ = color;
-    invalidate();
-}
-
-int Panel::borderInset() const {
-    return bevelOuter_ == Bevel::None ? 0 : bevelWidth_;
+    if (assignIfChanged(color_, color))
+        invalidate();
 }
 
 Rect Panel::alignArea() const {
-    const int inset = borderInset();
-    return {inset, inset, width() - 2 * inset, height() - 2 * inset};
+    return {bevelWidth_, bevelWidth_, width() - 2 * bevelWidth_, height() - 2 * bevelWidth_};
 }
 
 void Panel::paint(Painter& painter) {
     const Rect all{0, 0, width(), height()};
     painter.fillRect(all, color_);
-    if (bevelOuter_ == Bevel::None)
-        return;
-    const bool raised = bevelOuter_ == Bevel::Raised;
-    painter.drawEdges(all, bevelWidth_, raised ? colors::BtnHighlight : colors::BtnShadow,
-                      raised ? colors::BtnShadow : colors::BtnHighlight);
+    painter.drawEdges(all, bevelWidth_, colors::BtnHighlight, colors::BtnShadow);
 }
 
 }  // namespace pellora::ui

@@ -7,10 +7,8 @@
 
 namespace pellora::ui {
 
-enum class Bevel { None, Raised, Lowered };
-
-// A container with a window of its own: a face of its colour inside a bevel of `bevelWidth`
-// one-pixel rings. Aligned children share the area inside the bevel.
+// A container with a window of its own: a face of its colour inside a raised bevel of
+// `bevelWidth` one-pixel rings. Aligned children share the area inside the bevel.
 class Panel : public Control {
   public:
     explicit Panel(std::string name);
@@ -18,10 +16,8 @@ class Panel : public Control {
     bool hasOwnWindow() const override { return true; }
     bool opaque() const override { return true; }
 
-    Bevel bevelOuter() const { return bevelOuter_; }
-    void setBevelOuter(Bevel bevel);
     int bevelWidth() const { return bevelWidth_; }
-    void setBevelWidth(int width);
+    void setBevelWidth(int width);  // below 1 is stored as 1
     Color color() const { return color_; }
     void setColor(Color color);
 
@@ -29,9 +25,6 @@ class Panel : public Control {
     void paint(Painter& painter) override;
 
   private:
-    int borderInset() const;
-
-    Bevel bevelOuter_ = Bevel::Raised;
     int bevelWidth_ = 1;
     Color color_ = colors::BtnFace;
 };

@@ -14,8 +14,8 @@ namespace pellora::ui {
 inline void prefaultPages(void* start, std::size_t bytes) {
 #ifdef MADV_POPULATE_WRITE
     // Below this, the few page faults cost less than the call.
-    constexpr std::size_t kWorthIt = 64 * 1024;
-    if (bytes < kWorthIt)
+    constexpr std::size_t WorthIt = 64 * 1024;
+    if (bytes < WorthIt)
         return;
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto first = reinterpret_cast<std::uintptr_t>(start);

@@ -1,59 +1,118 @@
 #include "ui/toolkit/PressableControl.h"
 
+#include <utility>
+
+#include "ui/toolkit/AssignIfChanged.h"
+
 namespace pellora::ui {
 
-void PressableControl::setPushed(bool pushed) {
-    if (pushed == pushed_)
-        return;
-    pushed_ = pushed;
-    invalidate();
+PressableControl::PressableControl(std::string name, PressRules rules)
+    : Control(std::move(name)), rules_(rules) {}
+
+void PressableControl::setPressed(bool pressed) {
+    if (assignIfChanged(pressed_, pressed))
+        invalidate();
+}
+
+void PressableControl::endPress() {
+    holder_ = Holder::None;
+    mayClick_ = false;
+    setPressed(false);
+}
+
+void PressableControl::dropPress() {
+    holder_ = Holder::None;
+    mayClick_ = false;
+    pressed_ = false;
+}
+
+void PressableControl::activate() {
+    if (onClick)
+        onClick();
+}
+
+void PressableControl::activateWhilePressed() {
+    // The handler may take a while (a deal loads a picture): show the pressed look first. The
+    // look returns to up afterwards even when the handler fails.
+    repaintNow();
+    struct ReleaseAfterwards {
+        PressableControl& control;
+        ~ReleaseAfterwards() { control.setPressed(false); }
+    } release{*this};
+    activate();
 }
 
 void PressableControl::mouseDown(const MouseEvent& event) {
-    if (event.button != MouseButton::Left)
+    if (!enabled())
         return;
-    tracking_ = true;
-    setPushed(true);
+    if (event.button == MouseButton::Left) {
+        holder_ = Holder::Mouse;
+        mayClick_ = rules_.doubleClickClicksTwice || !event.doubleClick;
+        setPressed(true);
+    } else if (rules_.everyMouseButtonPresses) {
+        mayClick_ = false;
+        setPressed(true);
+    }
 }
 
 void PressableControl::mouseMove(const MouseEvent& event) {
-    if (tracking_)
-        setPushed(Rect{0, 0, width(), height()}.contains(event.position));
+    if (holder_ == Holder::Mouse && rules_.lookFollowsPointer)
+        setPressed(Rect{0, 0, width(), height()}.contains(event.position));
 }
 
 void PressableControl::mouseUp(const MouseEvent& event) {
-    if (event.button != MouseButton::Left || !tracking_)
+    if (!enabled())
         return;
-    tracking_ = false;
-    setPushed(false);
-    if (Rect{0, 0, width(), height()}.contains(event.position))
+    if (event.button != MouseButton::Left || holder_ != Holder::Mouse) {
+        // A release that ends no left press still lets go of a look shown for any button.
+        if (rules_.everyMouseButtonPresses)
+            setPressed(false);
+        return;
+    }
+    const bool clicks = mayClick_ && Rect{0, 0, width(), height()}.contains(event.position);
+    holder_ = Holder::None;
+    mayClick_ = false;
+    if (clicks && rules_.clickWhilePressed) {
+        activateWhilePressed();
+        return;
+    }
+    setPressed(false);
+    if (clicks)
         activate();
 }
 
 void PressableControl::mouseCaptureLost() {
-    tracking_ = false;
-    setPushed(false);
+    if (holder_ == Holder::Mouse)
+        holder_ = Holder::None;
+    mayClick_ = false;
+    setPressed(false);
 }
 
 void PressableControl::keyDown(const KeyEvent& event) {
-    if (event.key != Key::Space)
+    if (event.key != Key::Space || !enabled())
         return;
-    tracking_ = true;
-    setPushed(true);
+    holder_ = Holder::Space;
+    setPressed(true);
 }
 
 void PressableControl::keyUp(const KeyEvent& event) {
-    if (event.key != Key::Space || !tracking_)
+    if (event.key != Key::Space || holder_ != Holder::Space || !enabled())
         return;
-    tracking_ = false;
-    setPushed(false);
+    endPress();
     activate();
 }
 
 void PressableControl::focusChanged(bool focused) {
     focused_ = focused;
-    if (!focused && tracking_)
-        mouseCaptureLost();
+    // The key-up of a Space press now goes elsewhere and must not click this control later.
+    if (!focused &&
+        (holder_ == Holder::Space || (holder_ == Holder::Mouse && rules_.focusLossEndsMousePress)))
+        endPress();
+    invalidate();
+}
+
+void PressableControl::enabledChanged() {
+    dropPress();
     invalidate();
 }
 

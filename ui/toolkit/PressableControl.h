@@ -1,22 +1,40 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/toolkit/Control.h"
 
 namespace pellora::ui {
 
-// A control with a window of its own that the player presses: a left press and release on it,
-// or Space while it has the focus, activates it. It looks pushed while the press is held and
-// the pointer (or the key) is on it; losing the capture or the focus cancels the press.
+// How a pressable control answers the mouse, where its kinds differ. The rest is common: a left
+// press released over the control clicks it, Space pressed and released while it has the
+// focus clicks it after the look is up again, and losing the focus ends a Space press.
+struct PressRules {
+    // Right and middle presses show the pressed look too; only a left press can click.
+    bool everyMouseButtonPresses = false;
+    // While a left press is held, the look follows whether the pointer is over the control.
+    bool lookFollowsPointer = true;
+    // The second press of a double click clicks again; otherwise a double click is one click.
+    bool doubleClickClicksTwice = true;
+    // A mouse click runs while the control still looks pressed; otherwise the look is up first.
+    bool clickWhilePressed = false;
+    // Losing the keyboard focus also ends a mouse press, not only a Space press.
+    bool focusLossEndsMousePress = true;
+};
+
+// A control that the player presses and releases to click: the glyph button, the check box,
+// the push button and the colour button. It keeps the pressed look, which of the mouse or the
+// Space key holds the press, and the keyboard focus flag. A disabled control takes no input,
+// and disabling it drops a press in progress.
 class PressableControl : public Control {
   public:
-    using Control::Control;
+    PressableControl(std::string name, PressRules rules);
 
-    bool hasOwnWindow() const override { return true; }
-    bool takesFocusOnClick() const override { return true; }
+    // Runs on every click.
+    std::function<void()> onClick;
 
-    bool pushed() const { return pushed_; }
+    bool pressed() const { return pressed_; }
     bool focused() const { return focused_; }
 
     void mouseDown(const MouseEvent& event) override;
@@ -28,15 +46,23 @@ class PressableControl : public Control {
     void focusChanged(bool focused) override;
 
   protected:
-    // A completed press: a click for a button, a toggle for a check box.
-    virtual void activate() = 0;
+    // A completed press. Runs onClick; a check box toggles first.
+    virtual void activate();
+    void enabledChanged() override;
+    // Forgets a press in progress without a repaint, for a caller that repaints anyway.
+    void dropPress();
 
   private:
-    void setPushed(bool pushed);
+    enum class Holder { None, Mouse, Space };
+    void setPressed(bool pressed);
+    void endPress();
+    void activateWhilePressed();
 
+    PressRules rules_;
+    Holder holder_ = Holder::None;
+    bool mayClick_ = false;  // the held left press would click if released over the control
+    bool pressed_ = false;   // the control looks pressed
     bool focused_ = false;
-    bool tracking_ = false;  // a left press or Space is held
-    bool pushed_ = false;    // the control shows pressed
 };
 
 }  // namespace pellora::ui

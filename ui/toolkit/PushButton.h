@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "ui/toolkit/Font.h"
@@ -15,6 +14,8 @@ class PushButton : public PressableControl {
   public:
     PushButton(std::string name, FontProvider& fonts);
 
+    bool hasOwnWindow() const override { return true; }
+    bool takesFocusOnClick() const override { return true; }
     bool isTabStop() const override { return true; }
 
     const std::string& caption() const { return caption_; }
@@ -24,13 +25,9 @@ class PushButton : public PressableControl {
     bool isDefault() const { return default_; }
     void setDefault(bool isDefault);
 
-    std::function<void()> onClick;
-
     void paint(Painter& painter) override;
 
   private:
-    void activate() override;
-
     FontProvider* fonts_;
     std::string caption_;
     FontSpec font_;

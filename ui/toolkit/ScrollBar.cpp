@@ -10,7 +10,7 @@ namespace pellora::ui {
 
 namespace {
 
-constexpr int minimumThumb = 8;
+constexpr int MinimumThumb = 8;
 
 void drawArrowHead(Painter& painter, const Rect& r, bool up, bool pushed) {
     const int shift = pushed ? 1 : 0;
@@ -48,7 +48,7 @@ void ScrollBar::setPosition(int position) {
 }
 
 int ScrollBar::arrowLength() const {
-    return std::min(thickness, height() / 2);
+    return std::min(Thickness, height() / 2);
 }
 
 Rect ScrollBar::upArrow() const {
@@ -63,7 +63,7 @@ Rect ScrollBar::thumb() const {
     const int track = height() - 2 * arrowLength();
     if (maxPosition() == 0 || contentLength_ == 0)
         return {0, arrowLength(), width(), 0};
-    const int length = std::clamp(track * pageLength_ / contentLength_, minimumThumb, track);
+    const int length = std::clamp(track * pageLength_ / contentLength_, MinimumThumb, track);
     const int top = arrowLength() + (track - length) * position_ / maxPosition();
     return {0, top, width(), length};
 }
@@ -71,11 +71,9 @@ Rect ScrollBar::thumb() const {
 void ScrollBar::paint(Painter& painter) {
     // The track is the classic fine checkerboard of face and highlight.
     const Rect track{0, arrowLength(), width(), height() - 2 * arrowLength()};
-    for (int y = track.top; y < track.bottom(); ++y) {
-        for (int x = 0; x < width(); ++x) {
+    for (int y = track.top; y < track.bottom(); ++y)
+        for (int x = 0; x < width(); ++x)
             painter.setPixel(x, y, (x + y) % 2 == 0 ? colors::BtnHighlight : colors::BtnFace);
-        }
-    }
     const Rect up = upArrow();
     const Rect down = downArrow();
     drawButtonFace(painter, up, held_ == Part::UpArrow);
@@ -100,10 +98,10 @@ void ScrollBar::mouseDown(const MouseEvent& event) {
     const Rect t = thumb();
     if (upArrow().contains(p)) {
         setHeld(Part::UpArrow);
-        setPosition(position_ - lineStep);
+        setPosition(position_ - LineStep);
     } else if (downArrow().contains(p)) {
         setHeld(Part::DownArrow);
-        setPosition(position_ + lineStep);
+        setPosition(position_ + LineStep);
     } else if (t.contains(p)) {
         held_ = Part::Thumb;
         grabOffset_ = p.y - t.top;

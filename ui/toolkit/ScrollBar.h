@@ -15,8 +15,8 @@ class ScrollBar final : public Control {
   public:
     explicit ScrollBar(std::string name);
 
-    static constexpr int thickness = 16;
-    static constexpr int lineStep = 8;
+    static constexpr int Thickness = 16;
+    static constexpr int LineStep = 8;
 
     // The content is `contentLength` long and `pageLength` of it shows at once.
     void setRange(int contentLength, int pageLength);

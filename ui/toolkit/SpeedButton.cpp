@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ui/toolkit/AssignIfChanged.h"
 #include "ui/toolkit/ButtonFace.h"
 #include "ui/toolkit/Painter.h"
 
@@ -11,11 +12,11 @@ namespace {
 
 // Colour that marks the transparent pixels of the engraved image: no glyph pixel of it is
 // ever this colour, as it holds only the two edge colours.
-constexpr Color engravedKey = colors::Black;
+constexpr Color EngravedKey = colors::Black;
 
 }  // namespace
 
-SpeedButton::SpeedButton(std::string name) : Control(std::move(name)) {}
+SpeedButton::SpeedButton(std::string name) : PressableControl(std::move(name), PressRules{}) {}
 
 void SpeedButton::setGlyph(Bitmap glyph) {
     glyph_ = std::move(glyph);
@@ -24,35 +25,31 @@ void SpeedButton::setGlyph(Bitmap glyph) {
 }
 
 void SpeedButton::setFlat(bool flat) {
-    if (flat == flat_)
-        return;
-    flat_ = flat;
-    invalidate();
+    if (assignIfChanged(flat_, flat))
+        invalidate();
 }
 
 Point SpeedButton::glyphPosition() const {
-    const int inset = flat_ ? 1 : buttonFrameWidth;
+    const int inset = flat_ ? 1 : ButtonFrameWidth;
     const int areaWidth = width() - 2 * inset;
     const int areaHeight = height() - 2 * inset;
-    const int shift = pressed_ ? 1 : 0;
+    const int shift = pressed() ? 1 : 0;
     return {inset + (areaWidth - glyph_.width() + 1) / 2 + shift,
             inset + (areaHeight - glyph_.height() + 1) / 2 + shift};
 }
 
 const Bitmap& SpeedButton::engravedGlyph() {
     if (!engraved_) {
-        Bitmap engraved(glyph_.width() + 1, glyph_.height() + 1, engravedKey);
+        Bitmap engraved(glyph_.width() + 1, glyph_.height() + 1, EngravedKey);
         for (int y = 0; y < glyph_.height(); ++y) {
-            for (int x = 0; x < glyph_.width(); ++x) {
+            for (int x = 0; x < glyph_.width(); ++x)
                 if (glyph_.at(x, y) == colors::Black)
                     engraved.set(x + 1, y + 1, colors::BtnHighlight);
-            }
         }
         for (int y = 0; y < glyph_.height(); ++y) {
-            for (int x = 0; x < glyph_.width(); ++x) {
+            for (int x = 0; x < glyph_.width(); ++x)
                 if (glyph_.at(x, y) == colors::Black)
                     engraved.set(x, y, colors::BtnShadow);
-            }
         }
         engraved_ = std::move(engraved);
     }
@@ -61,57 +58,24 @@ const Bitmap& SpeedButton::engravedGlyph() {
 
 void SpeedButton::paint(Painter& painter) {
     const Rect all{0, 0, width(), height()};
-    if (!flat_) {
-        drawButtonFace(painter, all, pressed_);
-    } else if (pressed_) {
+    if (!flat_)
+        drawButtonFace(painter, all, pressed());
+    else if (pressed())
         painter.drawEdge(all, colors::BtnShadow, colors::BtnHighlight);
-    } else if (hovered_ && enabled()) {
+    else if (hovered_ && enabled())
         painter.drawEdge(all, colors::BtnHighlight, colors::BtnShadow);
-    }
     if (glyph_.empty())
         return;
     const Point at = glyphPosition();
-    if (enabled()) {
+    if (enabled())
         painter.drawBitmapKeyed(glyph_, at, glyph_.at(0, glyph_.height() - 1));
-    } else {
-        painter.drawBitmapKeyed(engravedGlyph(), at, engravedKey);
-    }
-}
-
-void SpeedButton::setPressed(bool pressed) {
-    if (pressed == pressed_)
-        return;
-    pressed_ = pressed;
-    invalidate();
+    else
+        painter.drawBitmapKeyed(engravedGlyph(), at, EngravedKey);
 }
 
 void SpeedButton::setHovered(bool hovered) {
-    if (hovered == hovered_)
-        return;
-    hovered_ = hovered;
-    if (flat_)
+    if (assignIfChanged(hovered_, hovered) && flat_)
         invalidate();
-}
-
-void SpeedButton::mouseDown(const MouseEvent& event) {
-    if (event.button != MouseButton::Left || !enabled())
-        return;
-    tracking_ = true;
-    setPressed(true);
-}
-
-void SpeedButton::mouseMove(const MouseEvent& event) {
-    if (tracking_)
-        setPressed(Rect{0, 0, width(), height()}.contains(event.position));
-}
-
-void SpeedButton::mouseUp(const MouseEvent& event) {
-    if (event.button != MouseButton::Left || !tracking_)
-        return;
-    tracking_ = false;
-    setPressed(false);
-    if (Rect{0, 0, width(), height()}.contains(event.position) && onClick)
-        onClick();
 }
 
 void SpeedButton::mouseEnter() {
@@ -123,16 +87,11 @@ void SpeedButton::mouseLeave() {
     setHovered(false);
 }
 
-void SpeedButton::mouseCaptureLost() {
-    tracking_ = false;
-    setPressed(false);
-}
-
 void SpeedButton::enabledChanged() {
-    if (!enabled()) {
-        tracking_ = false;
-        pressed_ = false;
-    }
+    dropPress();
+    // A move disables the four side arrows and enables them again within one click's handler.
+    // Painting at once shows them disabled while the move runs; a repaint at the next idle
+    // moment would come after the handler and only ever show them enabled.
     repaintNow();
 }
 

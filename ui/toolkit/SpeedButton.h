@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "ui/toolkit/Bitmap.h"
-#include "ui/toolkit/Control.h"
+#include "ui/toolkit/PressableControl.h"
 
 namespace pellora::ui {
 
@@ -16,7 +15,7 @@ namespace pellora::ui {
 // one pixel right and down; a disabled one shows only an engraved image of the picture's black
 // pixels. A left press followed by a release over the button is a click, the second press of a
 // double click included. It never takes the keyboard focus.
-class SpeedButton : public Control {
+class SpeedButton : public PressableControl {
   public:
     explicit SpeedButton(std::string name);
 
@@ -25,35 +24,25 @@ class SpeedButton : public Control {
     bool flat() const { return flat_; }
     void setFlat(bool flat);
 
-    std::function<void()> onClick;
-
-    bool pressed() const { return pressed_; }
     bool hovered() const { return hovered_; }
 
     // Where the picture's top-left corner lies, in the button's coordinates.
     Point glyphPosition() const;
 
     void paint(Painter& painter) override;
-    void mouseDown(const MouseEvent& event) override;
-    void mouseMove(const MouseEvent& event) override;
-    void mouseUp(const MouseEvent& event) override;
     void mouseEnter() override;
     void mouseLeave() override;
-    void mouseCaptureLost() override;
 
   protected:
     void enabledChanged() override;
 
   private:
-    void setPressed(bool pressed);
     void setHovered(bool hovered);
     const Bitmap& engravedGlyph();
 
     Bitmap glyph_;
     std::optional<Bitmap> engraved_;  // made when first needed
     bool flat_ = false;
-    bool tracking_ = false;  // a left press on this button has not been released yet
-    bool pressed_ = false;
     bool hovered_ = false;
 };
 

@@ -27,7 +27,7 @@ class SystemFontProvider final : public FontProvider {
     std::shared_ptr<const FreeTypeFont> freeTypeFont(const FontSpec& spec);
 
     // The family that plain text in message boxes uses.
-    static constexpr const char* messageFamily = "sans-serif";
+    static constexpr const char* MessageFamily = "sans-serif";
 
   private:
     struct FontFile {

@@ -99,9 +99,8 @@ Window::Window(EventLoop& loop, Form& form, const std::string& caption, Size cli
     window_ =
         SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                          std::max(clientSize.width, 1), std::max(clientSize.height, 1), flags);
-    if (window_ == nullptr) {
+    if (window_ == nullptr)
         throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
-    }
     id_ = SDL_GetWindowID(window_);
     nativeId_ = nativeIdOf(window_);
     rememberOwnWindow(nativeId_);
@@ -152,9 +151,8 @@ void Window::show() {
         // size is known only once the window is mapped.
         int top = 0, left = 0, bottom = 0, right = 0;
         if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
-            (top != 0 || left != 0)) {
+            (top != 0 || left != 0))
             setClientPosition({firstPosition_->x + left, firstPosition_->y + top});
-        }
     }
     placed_ = true;
     takeFocus();
@@ -206,9 +204,8 @@ void Window::present(const std::vector<Rect>& rects) {
                           target, surface->pitch);
         updates.push_back({r.left, r.top, r.width, r.height});
     }
-    if (!updates.empty()) {
+    if (!updates.empty())
         SDL_UpdateWindowSurfaceRects(window_, updates.data(), static_cast<int>(updates.size()));
-    }
 }
 
 void Window::presentAll() {

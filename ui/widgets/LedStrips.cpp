@@ -24,10 +24,11 @@ struct SegmentTable {
     Shape minus;
 };
 
-constexpr int kA = 0, kB = 1, kC = 2, kD = 3, kE = 4, kF = 5, kG = 6;
+constexpr int SegmentA = 0, SegmentB = 1, SegmentC = 2, SegmentD = 3, SegmentE = 4, SegmentF = 5,
+              SegmentG = 6;
 
 // Bit s set: segment s is lit in that digit.
-constexpr std::array<std::uint8_t, 10> kDigitSegments = {
+constexpr std::array<std::uint8_t, 10> DigitSegments = {
     0b0111111,  // 0: a b c d e f
     0b0000110,  // 1: b c
     0b1011011,  // 2: a b d e g
@@ -45,58 +46,58 @@ SegmentTable segmentTable(TVrNumStyle style) {
     switch (style) {
         case TVrNumStyle::ns13x24:
             t.cell = {13, 24};
-            t.segments[kA] = {{0, 0, 1, 11}, {1, 1, 2, 10}};
-            t.segments[kF] = {{2, 2, 0, 0}, {3, 9, 0, 1}, {10, 10, 0, 0}};
-            t.segments[kB] = {{2, 2, 12, 12}, {3, 9, 11, 12}, {10, 10, 12, 12}};
-            t.segments[kG] = {{11, 11, 3, 9}, {12, 12, 2, 10}};
-            t.segments[kE] = {{13, 13, 0, 0}, {14, 20, 0, 1}, {21, 21, 0, 0}};
-            t.segments[kC] = {{13, 13, 12, 12}, {14, 20, 11, 12}, {21, 21, 12, 12}};
-            t.segments[kD] = {{22, 22, 2, 10}, {23, 23, 1, 11}};
+            t.segments[SegmentA] = {{0, 0, 1, 11}, {1, 1, 2, 10}};
+            t.segments[SegmentF] = {{2, 2, 0, 0}, {3, 9, 0, 1}, {10, 10, 0, 0}};
+            t.segments[SegmentB] = {{2, 2, 12, 12}, {3, 9, 11, 12}, {10, 10, 12, 12}};
+            t.segments[SegmentG] = {{11, 11, 3, 9}, {12, 12, 2, 10}};
+            t.segments[SegmentE] = {{13, 13, 0, 0}, {14, 20, 0, 1}, {21, 21, 0, 0}};
+            t.segments[SegmentC] = {{13, 13, 12, 12}, {14, 20, 11, 12}, {21, 21, 12, 12}};
+            t.segments[SegmentD] = {{22, 22, 2, 10}, {23, 23, 1, 11}};
             t.minus = {{11, 13, 2, 10}};
             break;
         case TVrNumStyle::ns11x20:
             t.cell = {11, 20};
-            t.segments[kA] = {{0, 0, 1, 9}, {1, 1, 2, 8}};
-            t.segments[kF] = {{2, 2, 0, 0}, {3, 7, 0, 1}, {8, 8, 0, 0}};
-            t.segments[kB] = {{2, 2, 10, 10}, {3, 7, 9, 10}, {8, 8, 10, 10}};
-            t.segments[kG] = {{9, 9, 3, 7}, {10, 10, 2, 8}};
-            t.segments[kE] = {{11, 11, 0, 0}, {12, 16, 0, 1}, {17, 17, 0, 0}};
-            t.segments[kC] = {{11, 11, 10, 10}, {12, 16, 9, 10}, {17, 17, 10, 10}};
-            t.segments[kD] = {{18, 18, 2, 8}, {19, 19, 1, 9}};
+            t.segments[SegmentA] = {{0, 0, 1, 9}, {1, 1, 2, 8}};
+            t.segments[SegmentF] = {{2, 2, 0, 0}, {3, 7, 0, 1}, {8, 8, 0, 0}};
+            t.segments[SegmentB] = {{2, 2, 10, 10}, {3, 7, 9, 10}, {8, 8, 10, 10}};
+            t.segments[SegmentG] = {{9, 9, 3, 7}, {10, 10, 2, 8}};
+            t.segments[SegmentE] = {{11, 11, 0, 0}, {12, 16, 0, 1}, {17, 17, 0, 0}};
+            t.segments[SegmentC] = {{11, 11, 10, 10}, {12, 16, 9, 10}, {17, 17, 10, 10}};
+            t.segments[SegmentD] = {{18, 18, 2, 8}, {19, 19, 1, 9}};
             t.minus = {{8, 10, 2, 8}};
             break;
         case TVrNumStyle::ns12x17:
             t.cell = {12, 17};
-            t.segments[kA] = {{0, 0, 1, 10}, {1, 1, 2, 9}};
-            t.segments[kF] = {{2, 2, 0, 0}, {3, 6, 0, 1}, {7, 7, 0, 0}};
-            t.segments[kB] = {{2, 2, 11, 11}, {3, 6, 10, 11}, {7, 7, 11, 11}};
-            t.segments[kG] = {{8, 8, 2, 9}};
-            t.segments[kE] = {{9, 9, 0, 0}, {10, 13, 0, 1}, {14, 14, 0, 0}};
-            t.segments[kC] = {{9, 9, 11, 11}, {10, 13, 10, 11}, {14, 14, 11, 11}};
-            t.segments[kD] = {{15, 15, 2, 9}, {16, 16, 1, 10}};
+            t.segments[SegmentA] = {{0, 0, 1, 10}, {1, 1, 2, 9}};
+            t.segments[SegmentF] = {{2, 2, 0, 0}, {3, 6, 0, 1}, {7, 7, 0, 0}};
+            t.segments[SegmentB] = {{2, 2, 11, 11}, {3, 6, 10, 11}, {7, 7, 11, 11}};
+            t.segments[SegmentG] = {{8, 8, 2, 9}};
+            t.segments[SegmentE] = {{9, 9, 0, 0}, {10, 13, 0, 1}, {14, 14, 0, 0}};
+            t.segments[SegmentC] = {{9, 9, 11, 11}, {10, 13, 10, 11}, {14, 14, 11, 11}};
+            t.segments[SegmentD] = {{15, 15, 2, 9}, {16, 16, 1, 10}};
             t.minus = {{7, 9, 2, 9}};
             break;
         case TVrNumStyle::ns7x13:
             t.cell = {7, 13};
-            t.segments[kA] = {{0, 0, 1, 5}};
-            t.segments[kF] = {{1, 5, 0, 0}};
-            t.segments[kB] = {{1, 5, 6, 6}};
-            t.segments[kG] = {{6, 6, 1, 5}};
-            t.segments[kE] = {{7, 11, 0, 0}};
-            t.segments[kC] = {{7, 11, 6, 6}};
-            t.segments[kD] = {{12, 12, 1, 5}};
+            t.segments[SegmentA] = {{0, 0, 1, 5}};
+            t.segments[SegmentF] = {{1, 5, 0, 0}};
+            t.segments[SegmentB] = {{1, 5, 6, 6}};
+            t.segments[SegmentG] = {{6, 6, 1, 5}};
+            t.segments[SegmentE] = {{7, 11, 0, 0}};
+            t.segments[SegmentC] = {{7, 11, 6, 6}};
+            t.segments[SegmentD] = {{12, 12, 1, 5}};
             t.minus = {{6, 6, 1, 5}};
             break;
         case TVrNumStyle::ns5x7:
             // The smallest strip is 52 pixels wide, so its cells are 4 pixels, not 5.
             t.cell = {4, 7};
-            t.segments[kA] = {{0, 0, 1, 2}};
-            t.segments[kF] = {{1, 2, 0, 0}};
-            t.segments[kB] = {{1, 2, 3, 3}};
-            t.segments[kG] = {{3, 3, 1, 2}};
-            t.segments[kE] = {{4, 5, 0, 0}};
-            t.segments[kC] = {{4, 5, 3, 3}};
-            t.segments[kD] = {{6, 6, 1, 2}};
+            t.segments[SegmentA] = {{0, 0, 1, 2}};
+            t.segments[SegmentF] = {{1, 2, 0, 0}};
+            t.segments[SegmentB] = {{1, 2, 3, 3}};
+            t.segments[SegmentG] = {{3, 3, 1, 2}};
+            t.segments[SegmentE] = {{4, 5, 0, 0}};
+            t.segments[SegmentC] = {{4, 5, 3, 3}};
+            t.segments[SegmentD] = {{6, 6, 1, 2}};
             t.minus = {{3, 3, 1, 2}};
             break;
     }
@@ -111,39 +112,34 @@ void drawShape(LedImage& image, int cellLeft, const Shape& shape, bool lit) {
     const int unlitParity = (first.firstRow + first.firstColumn) % 2;
     for (const Run& run : shape) {
         for (int row = run.firstRow; row <= run.lastRow; ++row) {
-            for (int column = run.firstColumn; column <= run.lastColumn; ++column) {
-                if (lit) {
+            for (int column = run.firstColumn; column <= run.lastColumn; ++column)
+                if (lit)
                     image.set(cellLeft + column, row, LedPixel::Lit);
-                } else if ((row + column) % 2 == unlitParity) {
+                else if ((row + column) % 2 == unlitParity)
                     image.set(cellLeft + column, row, LedPixel::Unlit);
-                }
-            }
         }
     }
 }
 
 LedImage buildStrip(TVrNumStyle style) {
     const SegmentTable table = segmentTable(style);
-    LedImage strip(kStripCells * table.cell.width, table.cell.height);
-    for (int cell = 0; cell <= kBlankCell; ++cell) {
-        const std::uint8_t lit = cell < kBlankCell ? kDigitSegments[cell] : 0;
-        for (int s = 0; s < 7; ++s) {
+    LedImage strip(StripCells * table.cell.width, table.cell.height);
+    for (int cell = 0; cell <= BlankCell; ++cell) {
+        const std::uint8_t lit = cell < BlankCell ? DigitSegments[cell] : 0;
+        for (int s = 0; s < 7; ++s)
             drawShape(strip, cell * table.cell.width, table.segments[s], (lit >> s) & 1);
-        }
     }
-    drawShape(strip, kNoSignCell * table.cell.width, table.minus, false);
-    drawShape(strip, kMinusCell * table.cell.width, table.minus, true);
+    drawShape(strip, NoSignCell * table.cell.width, table.minus, false);
+    drawShape(strip, MinusCell * table.cell.width, table.minus, true);
     return strip;
 }
 
 LedImage buildSeparator(Size size, const Shape& dots) {
     LedImage image(size.width, size.height);
     for (const Run& dot : dots) {
-        for (int row = dot.firstRow; row <= dot.lastRow; ++row) {
-            for (int column = dot.firstColumn; column <= dot.lastColumn; ++column) {
+        for (int row = dot.firstRow; row <= dot.lastRow; ++row)
+            for (int column = dot.firstColumn; column <= dot.lastColumn; ++column)
                 image.set(column, row, LedPixel::Lit);
-            }
-        }
     }
     return image;
 }
@@ -164,7 +160,7 @@ const LedImage& digitStrip(TVrNumStyle style) {
 
 Size digitCellSize(TVrNumStyle style) {
     const LedImage& strip = digitStrip(style);
-    return {strip.width() / kStripCells, strip.height()};
+    return {strip.width() / StripCells, strip.height()};
 }
 
 const LedImage& clockSeparator(TVrNumStyle style) {
@@ -180,7 +176,7 @@ const LedImage& clockSeparator(TVrNumStyle style) {
 
 void drawDigitCell(Painter& painter, TVrNumStyle style, int cell, Point at,
                    const TVrPalette& palette) {
-    assert(cell >= 0 && cell < kStripCells);
+    assert(cell >= 0 && cell < StripCells);
     const Size size = digitCellSize(style);
     drawLedImage(painter, digitStrip(style), {cell * size.width, 0, size.width, size.height}, at,
                  palette);

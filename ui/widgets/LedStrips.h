@@ -10,10 +10,10 @@ namespace pellora::ui {
 enum class TVrNumStyle { ns13x24, ns11x20, ns7x13, ns12x17, ns5x7 };
 
 // A digit strip holds thirteen equal cells side by side: the digits 0 … 9, then these three.
-inline constexpr int kBlankCell = 10;   // all seven segments unlit: an empty digit place
-inline constexpr int kNoSignCell = 11;  // the minus bar unlit
-inline constexpr int kMinusCell = 12;   // the minus bar lit
-inline constexpr int kStripCells = 13;
+inline constexpr int BlankCell = 10;   // all seven segments unlit: an empty digit place
+inline constexpr int NoSignCell = 11;  // the minus bar unlit
+inline constexpr int MinusCell = 12;   // the minus bar lit
+inline constexpr int StripCells = 13;
 
 // The built-in digit strip of a style (NUM13x24, NUM11x20, NUM7x13, NUM12x17, NUM5x7), built
 // from its segment table on first use.

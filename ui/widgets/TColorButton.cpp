@@ -3,54 +3,41 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/toolkit/AssignIfChanged.h"
+#include "ui/toolkit/Placement.h"
 #include "ui/widgets/AcceleratedCaption.h"
-#include "ui/widgets/AssignIfChanged.h"
 #include "ui/widgets/BevelColors.h"
 
 namespace pellora::ui {
 namespace {
 
-enum class Place { Start, Centre, End };
-
-int placeAlong(Place place, int length, int margin, int text) {
-    switch (place) {
-        case Place::Start:
-            return margin;
-        case Place::End:
-            return length - margin - text;
-        case Place::Centre:
-            break;
-    }
-    return margin + (length - 2 * margin - text) / 2;
-}
-
-Place column(TButtonAlignment alignment) {
+Placement column(TButtonAlignment alignment) {
     switch (alignment) {
         case TButtonAlignment::alTopLeft:
         case TButtonAlignment::alMiddleLeft:
         case TButtonAlignment::alBottomLeft:
-            return Place::Start;
+            return Placement::Start;
         case TButtonAlignment::alTopRight:
         case TButtonAlignment::alMiddleRight:
         case TButtonAlignment::alBottomRight:
-            return Place::End;
+            return Placement::End;
         default:
-            return Place::Centre;
+            return Placement::Centre;
     }
 }
 
-Place row(TButtonAlignment alignment) {
+Placement row(TButtonAlignment alignment) {
     switch (alignment) {
         case TButtonAlignment::alTopLeft:
         case TButtonAlignment::alTopCenter:
         case TButtonAlignment::alTopRight:
-            return Place::Start;
+            return Placement::Start;
         case TButtonAlignment::alBottomLeft:
         case TButtonAlignment::alBottomCenter:
         case TButtonAlignment::alBottomRight:
-            return Place::End;
+            return Placement::End;
         default:
-            return Place::Centre;
+            return Placement::Centre;
     }
 }
 
@@ -58,8 +45,8 @@ Place row(TButtonAlignment alignment) {
 
 Point colorButtonCaptionPosition(Size button, int margin, Size text, TButtonAlignment alignment,
                                  int shift) {
-    return {shift + placeAlong(column(alignment), button.width, margin, text.width),
-            shift + placeAlong(row(alignment), button.height, margin, text.height)};
+    return {shift + margin + placeAlong(column(alignment), button.width - 2 * margin, text.width),
+            shift + margin + placeAlong(row(alignment), button.height - 2 * margin, text.height)};
 }
 
 void paintColorButton(Painter& onScreen, Size size, const Font& font, const ColorButtonFace& face,
@@ -99,8 +86,22 @@ void paintColorButton(Painter& onScreen, Size size, const Font& font, const Colo
         drawAcceleratorUnderline(painter, font, at, caption, face.fontColor);
 }
 
+namespace {
+
+// The colour button presses for any mouse button and keeps its look while the pointer wanders;
+// it clicks while still pressed, once per double click.
+constexpr PressRules ColorButtonPress{.everyMouseButtonPresses = true,
+                                      .lookFollowsPointer = false,
+                                      .doubleClickClicksTwice = false,
+                                      .clickWhilePressed = true,
+                                      .focusLossEndsMousePress = false};
+
+}  // namespace
+
 TColorButton::TColorButton(std::string name, FontProvider& fonts)
-    : Control(std::move(name)), fonts_(fonts), font_(fonts.font(fontSpec_)) {
+    : PressableControl(std::move(name), ColorButtonPress),
+      fonts_(fonts),
+      font_(fonts.font(fontSpec_)) {
     setBounds({0, 0, 75, 25});
 }
 
@@ -159,100 +160,29 @@ void TColorButton::setShowKey(bool show) {
 ButtonLook TColorButton::look() const {
     if (!enabled())
         return ButtonLook::Disabled;
-    return pressed_ ? ButtonLook::Pressed : ButtonLook::Up;
+    return pressed() ? ButtonLook::Pressed : ButtonLook::Up;
 }
 
 void TColorButton::paint(Painter& painter) {
-    paintColorButton(painter, size(), *font_, face_, look(), focused_);
-}
-
-void TColorButton::setPressed(bool pressed) {
-    if (assignIfChanged(pressed_, pressed))
-        invalidate();
-}
-
-void TColorButton::click() {
-    if (onClick)
-        onClick();
-}
-
-void TColorButton::clickWhilePressed() {
-    // The handler may take a while (a deal loads a picture): show the pressed look first. The
-    // look returns to up afterwards even when the handler fails.
-    repaintNow();
-    struct ReleaseAfterwards {
-        TColorButton& button;
-        ~ReleaseAfterwards() { button.setPressed(false); }
-    } release{*this};
-    click();
-}
-
-void TColorButton::mouseDown(const MouseEvent& event) {
-    if (!enabled())
-        return;
-    // The second press of a double click shows the press but cannot click again.
-    leftPressMayClick_ = event.button == MouseButton::Left && !event.doubleClick;
-    setPressed(true);
-}
-
-void TColorButton::mouseUp(const MouseEvent& event) {
-    if (!enabled())
-        return;
-    const bool clicks = leftPressMayClick_ && event.button == MouseButton::Left &&
-                        Rect{0, 0, width(), height()}.contains(event.position);
-    leftPressMayClick_ = false;
-    if (clicks) {
-        clickWhilePressed();
-    } else {
-        setPressed(false);
-    }
-}
-
-void TColorButton::mouseCaptureLost() {
-    leftPressMayClick_ = false;
-    setPressed(false);
+    paintColorButton(painter, size(), *font_, face_, look(), focused());
 }
 
 void TColorButton::keyDown(const KeyEvent& event) {
-    if (!enabled())
-        return;
-    if (event.key == Key::Space) {
-        pressedBySpace_ = true;
-        setPressed(true);
-    } else if (event.key == Key::Character) {
+    if (event.key == Key::Character && enabled()) {
         const char32_t accelerator = AcceleratedCaption(face_.caption).keyCharacter();
         if (accelerator != 0 && event.character == accelerator)
-            click();
+            activate();
+        return;
     }
+    PressableControl::keyDown(event);
 }
 
 void TColorButton::keyUp(const KeyEvent& event) {
-    if (!enabled())
+    if (event.key == Key::Enter && enabled()) {
+        activate();
         return;
-    if (event.key == Key::Space && pressedBySpace_) {
-        pressedBySpace_ = false;
-        setPressed(false);
-        click();
-    } else if (event.key == Key::Enter) {
-        click();
     }
-}
-
-void TColorButton::focusChanged(bool focused) {
-    focused_ = focused;
-    // Space released elsewhere must not click this button later.
-    if (!focused && pressedBySpace_) {
-        pressedBySpace_ = false;
-        setPressed(false);
-    }
-    invalidate();
-}
-
-void TColorButton::enabledChanged() {
-    pressed_ = false;
-    leftPressMayClick_ = false;
-    pressedBySpace_ = false;
-    invalidate();
+    PressableControl::keyUp(event);
 }
 
 }  // namespace pellora::ui

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "ui/toolkit/Color.h"
-#include "ui/toolkit/Control.h"
 #include "ui/toolkit/Font.h"
 #include "ui/toolkit/Painter.h"
+#include "ui/toolkit/PressableControl.h"
 
 namespace pellora::ui {
 
@@ -53,11 +52,9 @@ void paintColorButton(Painter& painter, Size size, const Font& font, const Color
 // A bevelled push button in a colour of its own. It has a window of its own and is a tab stop.
 // It clicks on a left press released inside it, on Space released after it went down here, on
 // Enter released, and on its accelerator letter. A double click gives one click.
-class TColorButton : public Control {
+class TColorButton : public PressableControl {
   public:
     TColorButton(std::string name, FontProvider& fonts);
-
-    std::function<void()> onClick;
 
     const std::string& caption() const { return face_.caption; }
     void setCaption(std::string caption);
@@ -82,8 +79,6 @@ class TColorButton : public Control {
     void setTabStop(bool tabStop) { tabStop_ = tabStop; }
 
     ButtonLook look() const;
-    bool focused() const { return focused_; }
-    const ColorButtonFace& face() const { return face_; }
 
     bool hasOwnWindow() const override { return true; }
     bool isTabStop() const override { return tabStop_; }
@@ -91,30 +86,16 @@ class TColorButton : public Control {
     void setOwnFont(const FontSpec& font) override { setFont(font); }
 
     void paint(Painter& painter) override;
-    void mouseDown(const MouseEvent& event) override;
-    void mouseUp(const MouseEvent& event) override;
-    void mouseCaptureLost() override;
+    // Besides Space: the accelerator letter clicks as it goes down, Enter as it comes up.
     void keyDown(const KeyEvent& event) override;
     void keyUp(const KeyEvent& event) override;
-    void focusChanged(bool focused) override;
-
-  protected:
-    void enabledChanged() override;
 
   private:
-    void setPressed(bool pressed);
-    void click();
-    void clickWhilePressed();
-
     FontProvider& fonts_;
     FontSpec fontSpec_;
     std::shared_ptr<const Font> font_;
     ColorButtonFace face_;
     bool tabStop_ = true;
-    bool pressed_ = false;
-    bool leftPressMayClick_ = false;  // a single left press on the button, not yet released
-    bool pressedBySpace_ = false;
-    bool focused_ = false;
 };
 
 }  // namespace pellora::ui

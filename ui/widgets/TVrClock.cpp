@@ -4,7 +4,7 @@
 #include <ctime>
 #include <utility>
 
-#include "ui/widgets/AssignIfChanged.h"
+#include "ui/toolkit/AssignIfChanged.h"
 
 namespace pellora::ui {
 
@@ -102,8 +102,9 @@ void TVrClock::setShowSeconds(bool showSeconds) {
 }
 
 void TVrClock::paint(Painter& painter) {
-    frame_.paint(painter, size(),
-                 [this](Painter& offscreen) { paintVrClock(offscreen, size(), look_, shown_); });
+    frame_.paint(
+        painter, size(),
+        [this](Painter& offscreen) { paintVrClock(offscreen, size(), look_, shown_); });
 }
 
 }  // namespace pellora::ui

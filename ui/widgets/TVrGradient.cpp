@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/widgets/AssignIfChanged.h"
+#include "ui/toolkit/AssignIfChanged.h"
 
 namespace pellora::ui {
 namespace {

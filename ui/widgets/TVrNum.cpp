@@ -4,9 +4,26 @@
 #include <cstdint>
 #include <utility>
 
-#include "ui/widgets/AssignIfChanged.h"
+#include "ui/toolkit/AssignIfChanged.h"
+#include "ui/toolkit/Placement.h"
 
 namespace pellora::ui {
+
+namespace {
+
+Placement placement(TVrNumAlignment alignment) {
+    switch (alignment) {
+        case TVrNumAlignment::naLeftJustify:
+            return Placement::Start;
+        case TVrNumAlignment::naRightJustify:
+            return Placement::End;
+        case TVrNumAlignment::naCenter:
+            break;
+    }
+    return Placement::Centre;
+}
+
+}  // namespace
 
 std::string vrNumText(int value, int digits, bool leadingZero, bool zeroBlank) {
     const bool blank = value == 0 && zeroBlank;
@@ -19,15 +36,7 @@ std::string vrNumText(int value, int digits, bool leadingZero, bool zeroBlank) {
 }
 
 int vrNumBlockLeft(TVrNumAlignment alignment, int widgetWidth, int blockWidth) {
-    switch (alignment) {
-        case TVrNumAlignment::naLeftJustify:
-            return 0;
-        case TVrNumAlignment::naRightJustify:
-            return widgetWidth - blockWidth;
-        case TVrNumAlignment::naCenter:
-            break;
-    }
-    return (widgetWidth - blockWidth) / 2;
+    return placeAlong(placement(alignment), widgetWidth, blockWidth);
 }
 
 void paintVrNum(Painter& onScreen, Size size, const VrNumLook& look, int value) {
@@ -42,12 +51,12 @@ void paintVrNum(Painter& onScreen, Size size, const VrNumLook& look, int value) 
              (size.height - cell.height) / 2};
 
     if (look.signCell) {
-        drawDigitCell(painter, look.style, value < 0 ? kMinusCell : kNoSignCell, at, look.palette);
+        drawDigitCell(painter, look.style, value < 0 ? MinusCell : NoSignCell, at, look.palette);
         at.x += step;
     }
     // A number longer than the places runs on to the right and is cut at the widget's edge.
     for (const char c : vrNumText(value, look.digits, look.leadingZero, look.zeroBlank)) {
-        drawDigitCell(painter, look.style, c == ' ' ? kBlankCell : c - '0', at, look.palette);
+        drawDigitCell(painter, look.style, c == ' ' ? BlankCell : c - '0', at, look.palette);
         at.x += step;
     }
 }
@@ -65,12 +74,10 @@ int TVrNum::clamped(int value) const {
 }
 
 void TVrNum::setValue(int value) {
-    const int stored = clamped(value);
-    if (stored == value_)
-        return;
-    value_ = stored;
-    // The game reads its values back from here and expects to see them at once.
-    repaintNow();
+    // On screen before the write returns: the handler that writes may go on for a while after
+    // it, and the player sees the new value meanwhile rather than when the handler ends.
+    if (assignIfChanged(value_, clamped(value)))
+        repaintNow();
 }
 
 void TVrNum::setMin(int min) {
@@ -119,8 +126,9 @@ void TVrNum::setColor(Color color) {
 }
 
 void TVrNum::paint(Painter& painter) {
-    frame_.paint(painter, size(),
-                 [this](Painter& offscreen) { paintVrNum(offscreen, size(), look_, value_); });
+    frame_.paint(
+        painter, size(),
+        [this](Painter& offscreen) { paintVrNum(offscreen, size(), look_, value_); });
 }
 
 }  // namespace pellora::ui

@@ -36,8 +36,8 @@ int vrNumBlockLeft(TVrNumAlignment alignment, int widgetWidth, int blockWidth);
 // Paints the whole display, `size` large, clipped to it.
 void paintVrNum(Painter& painter, Size size, const VrNumLook& look, int value);
 
-// An LED number display. It also holds a game value: every write is clamped into Min … Max,
-// and a write that changes the value is on screen before the write returns.
+// An LED number display. Every write of its value is clamped into Min … Max, and a write that
+// changes the value is on screen before the write returns.
 class TVrNum : public Control {
   public:
     explicit TVrNum(std::string name);

@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <utility>
 
+#include "ui/toolkit/AssignIfChanged.h"
 #include "ui/toolkit/Bitmap.h"
+#include "ui/toolkit/Placement.h"
 #include "ui/widgets/AcceleratedCaption.h"
-#include "ui/widgets/AssignIfChanged.h"
 
 namespace pellora::ui {
 namespace {
@@ -15,12 +16,28 @@ int depthOf(const TfcExtrudeEffects& extrude) {
     return extrude.enabled ? std::max(extrude.depth, 0) : 0;
 }
 
-int alignedStart(int room, int length, bool atEnd, bool centred) {
-    if (atEnd)
-        return room - length;
-    if (centred)
-        return (room - length) / 2;
-    return 0;
+Placement placement(TfcAlignment alignment) {
+    switch (alignment) {
+        case TfcAlignment::taLeftJustify:
+            return Placement::Start;
+        case TfcAlignment::taRightJustify:
+            return Placement::End;
+        case TfcAlignment::taCenter:
+            break;
+    }
+    return Placement::Centre;
+}
+
+Placement placement(TfcVAlignment alignment) {
+    switch (alignment) {
+        case TfcVAlignment::vaTop:
+            return Placement::Start;
+        case TfcVAlignment::vaBottom:
+            return Placement::End;
+        case TfcVAlignment::vaVCenter:
+            break;
+    }
+    return Placement::Centre;
 }
 
 // One pass of the caption in a solid colour, with its accelerator underlined.
@@ -33,11 +50,11 @@ void drawCaption(Painter& painter, const Font& font, Point at, const Accelerated
 // The caption as a one-pixel outline around its letters, hollow inside.
 void drawOutline(Painter& painter, const Font& font, Point at, const AcceleratedCaption& caption,
                  Color color) {
-    constexpr int kMargin = 2;
+    constexpr int Margin = 2;
     const Size text = font.measure(caption.text);
-    Bitmap mask(text.width + 2 * kMargin, text.height + 2 * kMargin + 1, colors::Black);
+    Bitmap mask(text.width + 2 * Margin, text.height + 2 * Margin + 1, colors::Black);
     Painter maskPainter(mask);
-    drawCaption(maskPainter, font, {kMargin, kMargin}, caption, colors::White);
+    drawCaption(maskPainter, font, {Margin, Margin}, caption, colors::White);
 
     const auto inked = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < mask.width() && y < mask.height() &&
@@ -48,12 +65,11 @@ void drawOutline(Painter& painter, const Font& font, Point at, const Accelerated
             if (inked(x, y))
                 continue;
             bool edge = false;
-            for (int dy = -1; dy <= 1 && !edge; ++dy) {
+            for (int dy = -1; dy <= 1 && !edge; ++dy)
                 for (int dx = -1; dx <= 1 && !edge; ++dx)
                     edge = inked(x + dx, y + dy);
-            }
             if (edge)
-                painter.setPixel(at.x - kMargin + x, at.y - kMargin + y, color);
+                painter.setPixel(at.x - Margin + x, at.y - Margin + y, color);
         }
     }
 }
@@ -107,12 +123,8 @@ Point fcFacePosition(Size label, Size text, const TfcTextOptions& options) {
     const int depth = depthOf(options.extrudeEffects);
     const Point step = fcOrientationStep(options.extrudeEffects.orientation);
     // The extrusion recedes against the step, so the face sits at the block's other side.
-    const int left =
-        alignedStart(label.width, block.width, options.alignment == TfcAlignment::taRightJustify,
-                     options.alignment == TfcAlignment::taCenter);
-    const int top =
-        alignedStart(label.height, block.height, options.vAlignment == TfcVAlignment::vaBottom,
-                     options.vAlignment == TfcVAlignment::vaVCenter);
+    const int left = placeAlong(placement(options.alignment), label.width, block.width);
+    const int top = placeAlong(placement(options.vAlignment), label.height, block.height);
     return {left + (step.x > 0 ? depth : 0), top + (step.y > 0 ? depth : 0)};
 }
 
