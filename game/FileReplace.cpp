@@ -19,18 +19,16 @@ constexpr int MaxNameAttempts = 100;
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
+    if (slash == std::string::npos)
         return ".";
-    }
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // Opening for writing (without truncating) asks the system exactly what writing in place would.
 void refuseUnwritable(const std::string& path) {
     const UniqueFd probe = openFile(path, O_WRONLY | O_NONBLOCK | O_NOCTTY);
-    if (!probe && errno != ENOENT) {
+    if (!probe && errno != ENOENT)
         throw EInOutError::fromErrno(errno);
-    }
 }
 
 void rewriteInPlace(const std::string& path, std::string_view bytes) {
@@ -45,9 +43,8 @@ void rewriteInPlace(const std::string& path, std::string_view bytes) {
 // here is no reason to tell the player the save failed.
 void syncFolderQuietly(const std::string& folder) {
     const UniqueFd handle = openFile(folder, O_RDONLY | O_DIRECTORY);
-    if (handle) {
+    if (handle)
         ::fsync(handle.get());
-    }
 }
 
 // A new file beside the target, removed again unless it was renamed into place.
@@ -57,9 +54,8 @@ class TempFile {
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
     ~TempFile() {
-        if (!path_.empty()) {
+        if (!path_.empty())
             ::unlink(path_.c_str());
-        }
     }
 
     // 0 when created, else the error number (and nothing was created).
@@ -71,9 +67,8 @@ class TempFile {
                 path_ = candidate;
                 return 0;
             }
-            if (errno != EEXIST) {
+            if (errno != EEXIST)
                 return errno;
-            }
         }
         return EEXIST;
     }
@@ -82,9 +77,8 @@ class TempFile {
 
     void renameTo(const std::string& target) {
         file_.close();
-        if (::rename(path_.c_str(), target.c_str()) != 0) {
+        if (::rename(path_.c_str(), target.c_str()) != 0)
             throw EInOutError::fromErrno(errno);
-        }
         path_.clear();
     }
 
@@ -98,9 +92,8 @@ class TempFile {
 // cannot be given at all). Either way the save can still go ahead in place.
 bool takeOwnerOf(int fd, const struct stat& old) {
     struct stat status {};
-    if (::fstat(fd, &status) != 0) {
+    if (::fstat(fd, &status) != 0)
         throw EInOutError::fromErrno(errno);
-    }
     return (status.st_uid == old.st_uid && status.st_gid == old.st_gid) ||
            ::fchown(fd, old.st_uid, old.st_gid) == 0;
 }
@@ -108,9 +101,8 @@ bool takeOwnerOf(int fd, const struct stat& old) {
 void writeTarget(const std::string& target, std::string_view bytes) {
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) {
+    if (!exists && errno != ENOENT)
         throw EInOutError::fromErrno(errno);
-    }
     if (exists) {
         refuseUnwritable(target);
         // A rename would leave the other names of the file at the old contents.
@@ -137,9 +129,8 @@ void writeTarget(const std::string& target, std::string_view bytes) {
             return;
         }
         // After the owner: changing the owner clears the set-user and set-group bits.
-        if (::fchmod(temp.fd(), old.st_mode & 07777) != 0) {
+        if (::fchmod(temp.fd(), old.st_mode & 07777) != 0)
             throw EInOutError::fromErrno(errno);
-        }
     }
     syncFile(temp.fd());
     temp.renameTo(target);

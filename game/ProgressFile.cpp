@@ -22,15 +22,12 @@ namespace {
 // A folder, a pipe or a device under the file's name would block or never end; refuse it.
 void requireRegularFile(int fd) {
     struct stat status {};
-    if (::fstat(fd, &status) != 0) {
+    if (::fstat(fd, &status) != 0)
         throw EInOutError::fromErrno(errno);
-    }
-    if (S_ISDIR(status.st_mode)) {
+    if (S_ISDIR(status.st_mode))
         throw EInOutError::fromErrno(EISDIR);
-    }
-    if (!S_ISREG(status.st_mode)) {
+    if (!S_ISREG(status.st_mode))
         throw EInOutError::fromErrno(EINVAL);
-    }
 }
 
 // A zero or negative level would deal a game no level has.
@@ -47,9 +44,8 @@ int scoreWithinCaps(std::int32_t score) {
 UniqueFd openExistingProgress(const std::string& path) {
     UniqueFd file = openFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file) {
-        if (errno != ENOENT) {
+        if (errno != ENOENT)
             throw EInOutError::fromErrno(errno);
-        }
         return file;
     }
     requireRegularFile(file.get());
@@ -60,9 +56,8 @@ UniqueFd openExistingProgress(const std::string& path) {
 bool nameMovedOn(const std::string& path, int fd) {
     struct stat opened {};
     struct stat named {};
-    if (::fstat(fd, &opened) != 0) {
+    if (::fstat(fd, &opened) != 0)
         return false;
-    }
     return ::stat(path.c_str(), &named) != 0 || opened.st_dev != named.st_dev ||
            opened.st_ino != named.st_ino;
 }
@@ -74,16 +69,14 @@ bool nameMovedOn(const std::string& path, int fd) {
 UniqueFd lockedProgress(const std::string& path) {
     for (;;) {
         UniqueFd file = openExistingProgress(path);
-        if (!file) {
+        if (!file)
             return file;
-        }
         int result;
         do {
             result = ::flock(file.get(), LOCK_EX);
         } while (result != 0 && errno == EINTR);
-        if (result != 0 || !nameMovedOn(path, file.get())) {
+        if (result != 0 || !nameMovedOn(path, file.get()))
             return file;
-        }
     }
 }
 
@@ -94,12 +87,10 @@ UniqueFd lockedProgress(const std::string& path) {
 Progress raisedByFile(int fd, Progress progress) {
     FileByteSource source(fd);
     TextLineReader lines(source);
-    if (const std::optional<std::int32_t> level = parseInteger(lines.readLine())) {
+    if (const std::optional<std::int32_t> level = parseInteger(lines.readLine()))
         progress.unlockedLevels = std::max(progress.unlockedLevels, levelWithinCaps(*level));
-    }
-    if (const std::optional<std::int32_t> score = parseInteger(lines.readLine())) {
+    if (const std::optional<std::int32_t> score = parseInteger(lines.readLine()))
         progress.highestScore = std::max(progress.highestScore, scoreWithinCaps(*score));
-    }
     return progress;
 }
 

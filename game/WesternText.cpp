@@ -18,12 +18,10 @@ constexpr std::array<char32_t, 32> UpperControlRange{
 };
 
 char32_t characterOf(unsigned char byte) {
-    if (byte < 0x20 || byte == 0x7F) {
+    if (byte < 0x20 || byte == 0x7F)
         return Unassigned;
-    }
-    if (byte >= 0x80 && byte < 0xA0) {
+    if (byte >= 0x80 && byte < 0xA0)
         return UpperControlRange[byte - 0x80];
-    }
     return byte;
 }
 

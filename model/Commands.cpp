@@ -20,43 +20,35 @@ Move pushOnto(const Rod<Storage>& rod, PlaceKind kind, TapeId tape, Place from) 
 std::optional<Move> findMove(const Board& b, Command command) {
     switch (command) {
         case Command::UpperRowLeft:
-            if (b.UpperSlot != NoTape && !b.TopRod.full()) {
+            if (b.UpperSlot != NoTape && !b.TopRod.full())
                 return pushOnto(b.TopRod, PlaceKind::TopRod, b.UpperSlot, UpperSlotPlace);
-            }
             break;
         case Command::UpperRowRight:
-            if (b.UpperSlot == NoTape && !b.TopRod.emptyRod()) {
+            if (b.UpperSlot == NoTape && !b.TopRod.emptyRod())
                 return popFrom(b.TopRod, PlaceKind::TopRod, UpperSlotPlace);
-            }
             break;
         case Command::LowerRowLeft:
             // An empty lift place takes from SideRod; a full one gives to BottomRod.
-            if (b.LowerSlot == NoTape && !b.SideRod.emptyRod()) {
+            if (b.LowerSlot == NoTape && !b.SideRod.emptyRod())
                 return popFrom(b.SideRod, PlaceKind::SideRod, LowerSlotPlace);
-            }
-            if (b.LowerSlot != NoTape && !b.BottomRod.full()) {
+            if (b.LowerSlot != NoTape && !b.BottomRod.full())
                 return pushOnto(b.BottomRod, PlaceKind::BottomRod, b.LowerSlot, LowerSlotPlace);
-            }
             break;
         case Command::LowerRowRight:
             // The mirror image: a full lift place gives to SideRod, an empty one takes from
             // BottomRod.
-            if (b.LowerSlot != NoTape && !b.SideRod.full()) {
+            if (b.LowerSlot != NoTape && !b.SideRod.full())
                 return pushOnto(b.SideRod, PlaceKind::SideRod, b.LowerSlot, LowerSlotPlace);
-            }
-            if (b.LowerSlot == NoTape && !b.BottomRod.emptyRod()) {
+            if (b.LowerSlot == NoTape && !b.BottomRod.emptyRod())
                 return popFrom(b.BottomRod, PlaceKind::BottomRod, LowerSlotPlace);
-            }
             break;
         case Command::LiftUp:
-            if (b.UpperSlot == NoTape && b.LowerSlot != NoTape) {
+            if (b.UpperSlot == NoTape && b.LowerSlot != NoTape)
                 return Move{b.LowerSlot, LowerSlotPlace, UpperSlotPlace};
-            }
             break;
         case Command::LiftDown:
-            if (b.LowerSlot == NoTape && b.UpperSlot != NoTape) {
+            if (b.LowerSlot == NoTape && b.UpperSlot != NoTape)
                 return Move{b.UpperSlot, UpperSlotPlace, LowerSlotPlace};
-            }
             break;
     }
     return std::nullopt;

@@ -4,14 +4,11 @@ namespace pellora::model {
 
 bool isWon(const Board& board) {
     const BottomRodT& rod = board.BottomRod;
-    if (rod.count != board.N) {
+    if (rod.count != board.N)
         return false;
-    }
-    for (int k = 1; k <= board.N; ++k) {
-        if (rod.at(k) != k) {
+    for (int k = 1; k <= board.N; ++k)
+        if (rod.at(k) != k)
             return false;
-        }
-    }
     return true;
 }
 

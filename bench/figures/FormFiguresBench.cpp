@@ -101,9 +101,8 @@ struct ShownGame {
                                            ? model::Command::UpperRowRight
                                            : model::Command::UpperRowLeft;
         model::Board next = form.game().board();
-        if (const auto effect = model::planCommand(next, command); effect.move) {
+        if (const auto effect = model::planCommand(next, command); effect.move)
             model::applyMove(next, *effect.move);
-        }
         if (form.game().ClicksLeft() <= 1 || model::isWon(next)) {
             click(form.B_start);
             window.paintPending();
