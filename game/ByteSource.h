@@ -23,9 +23,8 @@ class MemoryByteSource final : public ByteSource {
 
     std::size_t read(std::span<char> buffer) override {
         const std::size_t count = std::min(buffer.size(), rest_.size());
-        if (count > 0) {
+        if (count > 0)
             std::memcpy(buffer.data(), rest_.data(), count);
-        }
         rest_.remove_prefix(count);
         return count;
     }

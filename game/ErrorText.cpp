@@ -7,9 +7,8 @@ namespace pellora::game {
 std::string errorBoxText(std::string_view message) {
     std::string text(message);
     // Compared as bytes 0 … 255: a letter of the upper half counts as above ".".
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
         text += '.';
-    }
     return text;
 }
 
@@ -22,9 +21,8 @@ std::string applicationErrorText(std::string_view className, std::string_view mo
     text.append(className).append(" in module ").append(moduleName);
     text.append(" at ").append(hexAddress).append(".\n").append(message);
     // Unlike the error box, any message not ending in a full stop gets one here.
-    if (!message.ends_with('.')) {
+    if (!message.ends_with('.'))
         text += '.';
-    }
     return text;
 }
 

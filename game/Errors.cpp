@@ -66,9 +66,8 @@ EInOutError::EInOutError(int code) : EInOutError(code, inOutErrorMessage(code)) 
 
 EInOutError EInOutError::fromErrno(int errorNumber) {
     const int code = namedCause(errorNumber);
-    if (code >= 0) {
+    if (code >= 0)
         return EInOutError(code);
-    }
     // Any other error keeps its own number. Some of those numbers are codes of the table above
     // (EIO is 5 here, like "access denied" there), so the message is spelled out rather than
     // looked up: a disk fault must not read as a permission problem.

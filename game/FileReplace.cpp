@@ -7,7 +7,9 @@
 #include <cerrno>
 
 #include "game/Errors.h"
+#include "game/LinkTarget.h"
 #include "game/PosixFile.h"
+#include "game/SaveLeftovers.h"
 
 namespace pellora::game {
 
@@ -17,18 +19,16 @@ constexpr int MaxNameAttempts = 100;
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
+    if (slash == std::string::npos)
         return ".";
-    }
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // Opening for writing (without truncating) asks the system exactly what writing in place would.
 void refuseUnwritable(const std::string& path) {
     const UniqueFd probe = openFile(path, O_WRONLY | O_NONBLOCK | O_NOCTTY);
-    if (!probe && errno != ENOENT) {
+    if (!probe && errno != ENOENT)
         throw EInOutError::fromErrno(errno);
-    }
 }
 
 void rewriteInPlace(const std::string& path, std::string_view bytes) {
@@ -43,9 +43,8 @@ void rewriteInPlace(const std::string& path, std::string_view bytes) {
 // here is no reason to tell the player the save failed.
 void syncFolderQuietly(const std::string& folder) {
     const UniqueFd handle = openFile(folder, O_RDONLY | O_DIRECTORY);
-    if (handle) {
+    if (handle)
         ::fsync(handle.get());
-    }
 }
 
 // A new file beside the target, removed again unless it was renamed into place.
@@ -55,24 +54,21 @@ class TempFile {
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
     ~TempFile() {
-        if (!path_.empty()) {
+        if (!path_.empty())
             ::unlink(path_.c_str());
-        }
     }
 
     // 0 when created, else the error number (and nothing was created).
     int create(const std::string& target) {
-        const std::string stem = target + "." + std::to_string(::getpid()) + "-";
         for (int attempt = 0; attempt < MaxNameAttempts; ++attempt) {
-            const std::string candidate = stem + std::to_string(attempt) + ".tmp";
+            const std::string candidate = temporaryFilePath(target, ::getpid(), attempt);
             file_ = openFile(candidate, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
             if (file_) {
                 path_ = candidate;
                 return 0;
             }
-            if (errno != EEXIST) {
+            if (errno != EEXIST)
                 return errno;
-            }
         }
         return EEXIST;
     }
@@ -81,9 +77,8 @@ class TempFile {
 
     void renameTo(const std::string& target) {
         file_.close();
-        if (::rename(path_.c_str(), target.c_str()) != 0) {
+        if (::rename(path_.c_str(), target.c_str()) != 0)
             throw EInOutError::fromErrno(errno);
-        }
         path_.clear();
     }
 
@@ -92,34 +87,63 @@ class TempFile {
     UniqueFd file_;
 };
 
-}  // namespace
-
-void replaceFile(const std::string& path, std::string_view bytes) {
-    struct stat old {};
-    const bool exists = ::stat(path.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) {
+// Gives the new file the old one's owner and group; false when the system does not allow it
+// (only a privileged process may give a file away, and an owner from outside our user namespace
+// cannot be given at all). Either way the save can still go ahead in place.
+bool takeOwnerOf(int fd, const struct stat& old) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
         throw EInOutError::fromErrno(errno);
-    }
+    return (status.st_uid == old.st_uid && status.st_gid == old.st_gid) ||
+           ::fchown(fd, old.st_uid, old.st_gid) == 0;
+}
+
+void writeTarget(const std::string& target, std::string_view bytes) {
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        throw EInOutError::fromErrno(errno);
     if (exists) {
-        refuseUnwritable(path);
+        refuseUnwritable(target);
+        // A rename would leave the other names of the file at the old contents.
+        if (old.st_nlink > 1) {
+            rewriteInPlace(target, bytes);
+            return;
+        }
     }
 
     TempFile temp;
-    if (const int error = temp.create(path); error != 0) {
+    if (const int error = temp.create(target); error != 0) {
         if (exists && (error == EACCES || error == EPERM)) {
-            rewriteInPlace(path, bytes);
+            rewriteInPlace(target, bytes);
             return;
         }
         throw EInOutError::fromErrno(error);
     }
     writeAll(temp.fd(), bytes);
-    // The player's choice of who may read the file survives the replacement.
-    if (exists && ::fchmod(temp.fd(), old.st_mode & 07777) != 0) {
-        throw EInOutError::fromErrno(errno);
+    if (exists) {
+        // The file stays the player's: who owns it and who may read it survive the replacement.
+        // Where we may not give the new file the old owner, only writing in place keeps it.
+        if (!takeOwnerOf(temp.fd(), old)) {
+            rewriteInPlace(target, bytes);
+            return;
+        }
+        // After the owner: changing the owner clears the set-user and set-group bits.
+        if (::fchmod(temp.fd(), old.st_mode & 07777) != 0)
+            throw EInOutError::fromErrno(errno);
     }
     syncFile(temp.fd());
-    temp.renameTo(path);
-    syncFolderQuietly(folderOf(path));
+    temp.renameTo(target);
+    syncFolderQuietly(folderOf(target));
+}
+
+}  // namespace
+
+void replaceFile(const std::string& path, std::string_view bytes) {
+    // A link stays a link: the file it leads to is the one replaced.
+    const std::string target = linkTarget(path);
+    writeTarget(target, bytes);
+    removeLeftoversOfEndedSaves(target);
 }
 
 }  // namespace pellora::game

@@ -13,6 +13,12 @@ namespace pellora::game {
 // The outcome for the player matches writing in place: an existing file the player may not
 // write is refused ("File access denied") even though the folder would allow the rename, and
 // where the folder takes no new files but the file itself is writable, it is rewritten in place.
+//
+// The player's arrangement survives: a symbolic link stays a link and the file it leads to is
+// replaced (the new file is made beside that one); the owner, group and permission bits stay;
+// a file with more than one name (hard links) is rewritten in place, as is one whose owner we
+// may not give the new file. After a save, the temporary files of earlier saves that were killed
+// half-way are removed once their process has ended.
 void replaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace pellora::game

@@ -1,5 +1,6 @@
 #include "game/GameFlow.h"
 
+#include "game/Cues.h"
 #include "model/Deal.h"
 #include "model/Outcome.h"
 
@@ -42,15 +43,13 @@ void GameFlow::B_startClick() {
 }
 
 void GameFlow::SpeedButton1Click() {
-    if (level_.value() > 1) {
+    if (level_.value() > 1)
         setLed(LedValue::Level, level_, level_.value() - 1);
-    }
 }
 
 void GameFlow::SpeedButton2Click() {
-    if (level_.value() < progress_.unlockedLevels) {
+    if (level_.value() < progress_.unlockedLevels)
         setLed(LedValue::Level, level_, level_.value() + 1);
-    }
 }
 
 void GameFlow::PutRandomTapes() {
@@ -61,15 +60,17 @@ void GameFlow::PutRandomTapes() {
 
 void GameFlow::runCommand(model::Command command) {
     const model::CommandEffect effect = model::planCommand(board_, command);
-    if (!effect.chargesClick) {
+    if (!effect.chargesClick)
         return;  // a lift arrow with nothing to move: no click, no cue, no check
-    }
+    // The side arrows are off from here until CheckScore has counted the click. One handler runs
+    // at a time, so no second click can come in between; what the pair decides is what an error
+    // leaves behind: a click that ends before it is counted leaves the side arrows off.
     screen_.setHorizontalArrowsEnabled(false);
     if (effect.move) {
         model::applyMove(board_, *effect.move);
         screen_.placeTape(effect.move->tape, effect.move->to);
     }
-    playCue(model::cueFileName(command));
+    playCue(moveCue(command));
     CheckScore();
 }
 
@@ -80,18 +81,15 @@ void GameFlow::CheckScore() {
     if (model::isWon(board_)) {
         const int n = board_.N;
         setLed(LedValue::Score, score_, model::winScore(n, clicksLeft_.value()));
-        if (n < LastLevelTapes) {
+        if (n < LastLevelTapes)
             setLed(LedValue::Level, level_, n - TapesAboveLevel + 1);
-        }
-        playCue("cheering.wav");
+        playCue(WinCue);
         screen_.showNotice("CONGRATULATIONS!!!");
         const int level = level_.value();
-        if (level <= MaxUnlockedLevels && level > progress_.unlockedLevels) {
+        if (level <= MaxUnlockedLevels && level > progress_.unlockedLevels)
             progress_.unlockedLevels = level;
-        }
-        if (score_.value() > progress_.highestScore) {
+        if (score_.value() > progress_.highestScore)
             progress_.highestScore = score_.value();
-        }
         showProgress();
         progressPlace_.prepareFolder();
         saveProgress(progressPlace_.filePath(), progress_);
@@ -102,21 +100,19 @@ void GameFlow::CheckScore() {
 }
 
 void GameFlow::LostGame() {
-    playCue("oooh.wav");
+    playCue(LossCue);
     screen_.showNotice("SORRY, YOU LOST");
     B_startClick();
 }
 
 void GameFlow::setLed(LedValue which, model::LedNumber& number, std::int64_t value) {
-    if (number.assign(value)) {
+    if (number.assign(value))
         screen_.showLedValue(which, number.value());
-    }
 }
 
 void GameFlow::playCue(std::string_view fileName) {
-    if (screen_.soundEffectsOn()) {
+    if (screen_.soundEffectsOn())
         screen_.playSound(programDir_ + std::string(fileName));
-    }
 }
 
 void GameFlow::showProgress() {

@@ -32,12 +32,13 @@ class GameFlow {
     void SpeedButton1Click();
     void SpeedButton2Click();
 
-    void B1_leftClick() { runCommand(model::Command::B1_left); }
-    void B1_rightClick() { runCommand(model::Command::B1_right); }
-    void B2_leftClick() { runCommand(model::Command::B2_left); }
-    void B2_rightClick() { runCommand(model::Command::B2_right); }
-    void B3_upClick() { runCommand(model::Command::B3_up); }
-    void B3_downClick() { runCommand(model::Command::B3_down); }
+    // The six arrows: B1 works on the upper row, B2 on the lower row, B3 moves the lift.
+    void B1_leftClick() { runCommand(model::Command::UpperRowLeft); }
+    void B1_rightClick() { runCommand(model::Command::UpperRowRight); }
+    void B2_leftClick() { runCommand(model::Command::LowerRowLeft); }
+    void B2_rightClick() { runCommand(model::Command::LowerRowRight); }
+    void B3_upClick() { runCommand(model::Command::LiftUp); }
+    void B3_downClick() { runCommand(model::Command::LiftDown); }
 
     // After every charged click: take the click off, then win (score, level, cue, notice,
     // progress, file, next game), lose, or go on.

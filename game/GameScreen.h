@@ -12,11 +12,11 @@ enum class LedValue { ClicksLeft, Level, Score };
 // The two status labels of the progress values.
 enum class StatusLabel { UnlockedLevels, HighestScore };
 
-// Everything the game flow asks of the window and the platform. The window implements it for
-// real; tests implement it with a recording fake. Any call may throw, and the flow lets the
-// error end the operation where it arises.
+// Everything the game flow asks of the window. The window implements it for real; tests
+// implement it with a recording fake. Any call may throw, and the flow lets the error end the
+// operation where it arises.
 class GameScreen {
-public:
+  public:
     virtual ~GameScreen() = default;
 
     // Show a fresh deal: tapes 1 … N visible and the rest hidden, the upper rod's width for N,

@@ -11,18 +11,16 @@ namespace pellora::game {
 
 UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0) {
+        if (fd_ >= 0)
             ::close(fd_);
-        }
         fd_ = other.release();
     }
     return *this;
 }
 
 UniqueFd::~UniqueFd() {
-    if (fd_ >= 0) {
+    if (fd_ >= 0)
         ::close(fd_);
-    }
 }
 
 int UniqueFd::release() noexcept {
@@ -33,9 +31,8 @@ int UniqueFd::release() noexcept {
 
 void UniqueFd::close() {
     // Linux releases the descriptor even when close fails, so it is never retried.
-    if (::close(release()) != 0 && errno != EINTR) {
+    if (::close(release()) != 0 && errno != EINTR)
         throw EInOutError::fromErrno(errno);
-    }
 }
 
 UniqueFd openFile(const std::string& path, int flags, mode_t mode) {
@@ -48,9 +45,8 @@ UniqueFd openFile(const std::string& path, int flags, mode_t mode) {
 
 UniqueFd openFileOrThrow(const std::string& path, int flags, mode_t mode) {
     UniqueFd fd = openFile(path, flags, mode);
-    if (!fd) {
+    if (!fd)
         throw EInOutError::fromErrno(errno);
-    }
     return fd;
 }
 
@@ -58,9 +54,8 @@ void writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
-            if (errno == EINTR) {
+            if (errno == EINTR)
                 continue;
-            }
             throw EInOutError::fromErrno(errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -72,20 +67,17 @@ void syncFile(int fd) {
     do {
         result = ::fsync(fd);
     } while (result != 0 && errno == EINTR);
-    if (result != 0) {
+    if (result != 0)
         throw EInOutError::fromErrno(errno);
-    }
 }
 
 std::size_t FileByteSource::read(std::span<char> buffer) {
     for (;;) {
         const ssize_t count = ::read(fd_, buffer.data(), buffer.size());
-        if (count >= 0) {
+        if (count >= 0)
             return static_cast<std::size_t>(count);
-        }
-        if (errno != EINTR) {
+        if (errno != EINTR)
             throw EInOutError::fromErrno(errno);
-        }
     }
 }
 

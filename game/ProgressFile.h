@@ -32,7 +32,10 @@ void readProgress(ByteSource& source, Progress& into);
 // EInOutError (or EConvertError, above); the file is closed on every path.
 void loadProgress(const std::string& path, Progress& into);
 
-// Replaces the file's contents with the two values (see replaceFile: never half-written).
+// Replaces the file's contents with the two values (see replaceFile: never half-written), each
+// raised to what the file holds at that moment, so that two games on one file never lower what
+// the other saved. A line of the file that is not a number raises nothing; a file that cannot be
+// read raises EInOutError and is left as it is.
 void saveProgress(const std::string& path, const Progress& progress);
 
 // The file's exact bytes for these values.

@@ -30,9 +30,8 @@ void makeFolderWithParents(const std::string& folder) {
     for (std::size_t end = folder.find('/', 1); end != std::string::npos;
          end = folder.find('/', end + 1)) {
         const std::string part = folder.substr(0, end);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
             throw EInOutError::fromErrno(errno);
-        }
     }
 }
 
@@ -50,9 +49,8 @@ ProgressPlace::ProgressPlace(const std::string& programDir, const std::string& p
 }
 
 void ProgressPlace::prepareFolder() const {
-    if (!folderToMake_.empty()) {
+    if (!folderToMake_.empty())
         makeFolderWithParents(folderToMake_);
-    }
 }
 
 }  // namespace pellora::game

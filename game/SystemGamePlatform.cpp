@@ -20,9 +20,8 @@ bool isAbsolute(const char* path) {
 }
 
 std::string withSeparator(std::string folder) {
-    if (!folder.ends_with('/')) {
+    if (!folder.ends_with('/'))
         folder += '/';
-    }
     return folder;
 }
 
@@ -33,30 +32,26 @@ std::string accountHome() {
     passwd entry{};
     passwd* found = nullptr;
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
-        found == nullptr || found->pw_dir == nullptr) {
+        found == nullptr || found->pw_dir == nullptr)
         return {};
-    }
     return found->pw_dir;
 }
 
 }  // namespace
 
 std::string playerDataFolderFrom(const char* xdgDataHome, const char* home) {
-    if (isAbsolute(xdgDataHome)) {
+    if (isAbsolute(xdgDataHome))
         return withSeparator(xdgDataHome) + "pellora/";
-    }
-    if (isAbsolute(home)) {
+    if (isAbsolute(home))
         return withSeparator(home) + ".local/share/pellora/";
-    }
     return {};
 }
 
 std::string SystemGamePlatform::programFilePath() const {
     std::string path(PATH_MAX, '\0');
     const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (length < 0) {
+    if (length < 0)
         throw EInOutError::fromErrno(errno);
-    }
     path.resize(static_cast<std::size_t>(length));
     return path;
 }

@@ -16,9 +16,8 @@ constexpr char EndOfFileMark = 26;
 TextLineReader::TextLineReader(ByteSource& source) : source_(source), buffer_(BufferSize) {}
 
 bool TextLineReader::available() {
-    if (ended_) {
+    if (ended_)
         return false;
-    }
     if (position_ == end_) {
         position_ = 0;
         end_ = source_.read(buffer_);
@@ -36,17 +35,15 @@ std::string TextLineReader::readLine() {
             begin, stop, [](char c) { return c == CarriageReturn || c == EndOfFileMark; });
         line.append(begin, found);
         position_ = static_cast<std::size_t>(found - buffer_.begin());
-        if (found == stop) {
+        if (found == stop)
             continue;
-        }
         if (*found == EndOfFileMark) {
             ended_ = true;
             break;
         }
         ++position_;  // the carriage return
-        if (available() && buffer_[position_] == LineFeed) {
+        if (available() && buffer_[position_] == LineFeed)
             ++position_;
-        }
         break;
     }
     return line;

@@ -19,51 +19,43 @@ Move pushOnto(const Rod<Storage>& rod, PlaceKind kind, TapeId tape, Place from) 
 
 std::optional<Move> findMove(const Board& b, Command command) {
     switch (command) {
-        case Command::B1_left:
-            if (b.UpperSlot != NoTape && !b.TopRod.full()) {
+        case Command::UpperRowLeft:
+            if (b.UpperSlot != NoTape && !b.TopRod.full())
                 return pushOnto(b.TopRod, PlaceKind::TopRod, b.UpperSlot, UpperSlotPlace);
-            }
             break;
-        case Command::B1_right:
-            if (b.UpperSlot == NoTape && !b.TopRod.emptyRod()) {
+        case Command::UpperRowRight:
+            if (b.UpperSlot == NoTape && !b.TopRod.emptyRod())
                 return popFrom(b.TopRod, PlaceKind::TopRod, UpperSlotPlace);
-            }
             break;
-        case Command::B2_left:
+        case Command::LowerRowLeft:
             // An empty lift place takes from SideRod; a full one gives to BottomRod.
-            if (b.LowerSlot == NoTape && !b.SideRod.emptyRod()) {
+            if (b.LowerSlot == NoTape && !b.SideRod.emptyRod())
                 return popFrom(b.SideRod, PlaceKind::SideRod, LowerSlotPlace);
-            }
-            if (b.LowerSlot != NoTape && !b.BottomRod.full()) {
+            if (b.LowerSlot != NoTape && !b.BottomRod.full())
                 return pushOnto(b.BottomRod, PlaceKind::BottomRod, b.LowerSlot, LowerSlotPlace);
-            }
             break;
-        case Command::B2_right:
+        case Command::LowerRowRight:
             // The mirror image: a full lift place gives to SideRod, an empty one takes from
             // BottomRod.
-            if (b.LowerSlot != NoTape && !b.SideRod.full()) {
+            if (b.LowerSlot != NoTape && !b.SideRod.full())
                 return pushOnto(b.SideRod, PlaceKind::SideRod, b.LowerSlot, LowerSlotPlace);
-            }
-            if (b.LowerSlot == NoTape && !b.BottomRod.emptyRod()) {
+            if (b.LowerSlot == NoTape && !b.BottomRod.emptyRod())
                 return popFrom(b.BottomRod, PlaceKind::BottomRod, LowerSlotPlace);
-            }
             break;
-        case Command::B3_up:
-            if (b.UpperSlot == NoTape && b.LowerSlot != NoTape) {
+        case Command::LiftUp:
+            if (b.UpperSlot == NoTape && b.LowerSlot != NoTape)
                 return Move{b.LowerSlot, LowerSlotPlace, UpperSlotPlace};
-            }
             break;
-        case Command::B3_down:
-            if (b.LowerSlot == NoTape && b.UpperSlot != NoTape) {
+        case Command::LiftDown:
+            if (b.LowerSlot == NoTape && b.UpperSlot != NoTape)
                 return Move{b.UpperSlot, UpperSlotPlace, LowerSlotPlace};
-            }
             break;
     }
     return std::nullopt;
 }
 
 bool isLiftCommand(Command command) {
-    return command == Command::B3_up || command == Command::B3_down;
+    return command == Command::LiftUp || command == Command::LiftDown;
 }
 
 void take(Board& b, PlaceKind kind) {
@@ -118,21 +110,6 @@ CommandEffect planCommand(const Board& board, Command command) {
 void applyMove(Board& board, const Move& move) {
     take(board, move.from.kind);
     put(board, move.to.kind, move.tape);
-}
-
-std::string_view cueFileName(Command command) {
-    switch (command) {
-        case Command::B1_left:
-        case Command::B2_right:
-            return "1.wav";
-        case Command::B1_right:
-        case Command::B3_up:
-            return "2.wav";
-        case Command::B2_left:
-        case Command::B3_down:
-            return "3.wav";
-    }
-    return {};
 }
 
 }  // namespace pellora::model

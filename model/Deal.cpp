@@ -26,22 +26,19 @@ void clear(Rod<Storage>& rod, int limit) {
 }  // namespace
 
 int clickAllowance(int n) {
-    if (n < MinTapes || n > MaxTapes) {
+    if (n < MinTapes || n > MaxTapes)
         return 0;
-    }
     return Allowances[static_cast<std::size_t>(n - MinTapes)];
 }
 
 void putRandomTapes(Board& board, RandomSource& random) {
     const int n = board.N;
-    if (n < MinTapes || n > MaxTapes) {
+    if (n < MinTapes || n > MaxTapes)
         throw std::out_of_range("no deal for " + std::to_string(n) + " tapes");
-    }
 
     std::array<TapeId, MaxTapes + 1> a{};  // 1-based like the rods
-    for (int k = 1; k <= MaxTapes; ++k) {
+    for (int k = 1; k <= MaxTapes; ++k)
         a[k] = k;
-    }
     // Each exchange swaps a tape of the first part 1 … h with one of the second part h+1 … N.
     const int h = n / 2 + 1;
     for (const int run : ExchangeRuns) {
@@ -58,13 +55,11 @@ void putRandomTapes(Board& board, RandomSource& random) {
     clear(board.BottomRod, n);
     clear(board.SideRod, 2);
     board.SideRod.push(a[1]);
-    for (int k = 2; k <= n; ++k) {
-        if (k % 2 == 0) {
+    for (int k = 2; k <= n; ++k)
+        if (k % 2 == 0)
             board.TopRod.push(a[k]);
-        } else {
+        else
             board.BottomRod.push(a[k]);
-        }
-    }
 }
 
 }  // namespace pellora::model

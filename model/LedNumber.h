@@ -17,9 +17,8 @@ class LedNumber {
     // Stores `wanted` clamped; false when that is the value already held (nothing to repaint).
     constexpr bool assign(std::int64_t wanted) {
         const int stored = clamped(wanted);
-        if (stored == value_) {
+        if (stored == value_)
             return false;
-        }
         value_ = stored;
         return true;
     }

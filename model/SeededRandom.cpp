@@ -28,9 +28,8 @@ std::uint64_t SeededRandom::next() {
 }
 
 int SeededRandom::random(int n) {
-    if (n <= 1) {
+    if (n <= 1)
         return 0;
-    }
     // Lemire's multiply-and-reject: maps 32 random bits onto 0 … n − 1 without modulo bias.
     const auto range = static_cast<std::uint32_t>(n);
     std::uint64_t product = (next() >> 32) * range;

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr double kTimeLimitMs = 30000;
+constexpr double TimeLimitMs = 30000;
 
 double nowMs() {
     timespec t{};
@@ -61,17 +61,15 @@ int ignoreErrors(Display*, XErrorEvent*) {
 std::optional<std::uint64_t> pixelHash(Display* display, const WatchedWindow& window) {
     XImage* image = XGetImage(display, window.id, 0, 0, static_cast<unsigned>(window.width),
                               static_cast<unsigned>(window.height), AllPlanes, ZPixmap);
-    if (image == nullptr) {
+    if (image == nullptr)
         return std::nullopt;
-    }
     std::uint64_t hash = 14695981039346656037ull;
     const int rowBytes = image->width * image->bits_per_pixel / 8;
     for (int y = 0; y < image->height; ++y) {
         const auto* row = reinterpret_cast<const unsigned char*>(image->data) +
                           static_cast<std::ptrdiff_t>(y) * image->bytes_per_line;
-        for (int x = 0; x < rowBytes; ++x) {
+        for (int x = 0; x < rowBytes; ++x)
             hash = (hash ^ row[x]) * 1099511628211ull;
-        }
     }
     XDestroyImage(image);
     return hash;
@@ -132,18 +130,14 @@ class Watcher {
     std::optional<std::pair<::Window, double>> firstCompleteFrame() const {
         const auto drawn = std::find_if(windows_.begin(), windows_.end(),
                                         [](const WatchedWindow& w) { return !w.readings.empty(); });
-        if (drawn == windows_.end()) {
+        if (drawn == windows_.end())
             return std::nullopt;
-        }
         const auto settledHash = pixelHash(display_, *drawn);
-        if (!settledHash) {
+        if (!settledHash)
             return std::nullopt;
-        }
-        for (const Reading& reading : drawn->readings) {
-            if (reading.hash == *settledHash) {
+        for (const Reading& reading : drawn->readings)
+            if (reading.hash == *settledHash)
                 return std::make_pair(drawn->id, reading.ms);
-            }
-        }
         return std::nullopt;
     }
 
@@ -199,12 +193,10 @@ int main(int argc, char** argv) {
             watcher.handle(event, nowMs() - start);
         }
         const double now = nowMs() - start;
-        if (watcher.settled(now, settleMs)) {
+        if (watcher.settled(now, settleMs))
             break;
-        }
-        if (now > kTimeLimitMs) {
+        if (now > TimeLimitMs)
             return giveUp("no window settled in time");
-        }
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
             std::fprintf(stderr, "first_frame_watch: the program ended before it settled\n");
             return 1;
@@ -212,9 +204,8 @@ int main(int argc, char** argv) {
         poll(&connection, 1, static_cast<int>(watcher.settleWaitMs(now, settleMs)) + 1);
     }
     const auto frame = watcher.firstCompleteFrame();
-    if (!frame) {
+    if (!frame)
         return giveUp("the settled window could not be read back");
-    }
     std::printf("%d %lu %.1f\n", static_cast<int>(pid), frame->first, frame->second);
     std::fflush(stdout);
     XCloseDisplay(display);

@@ -97,12 +97,12 @@ struct ShownGame {
     // A new game once the next click would end this one, so that no click measured ends a
     // game (which would deal anew and load a background).
     void keepGameGoing() {
-        const model::Command command =
-            &movingArrow() == &form.B1_right ? model::Command::B1_right : model::Command::B1_left;
+        const model::Command command = &movingArrow() == &form.B1_right
+                                           ? model::Command::UpperRowRight
+                                           : model::Command::UpperRowLeft;
         model::Board next = form.game().board();
-        if (const auto effect = model::planCommand(next, command); effect.move) {
+        if (const auto effect = model::planCommand(next, command); effect.move)
             model::applyMove(next, *effect.move);
-        }
         if (form.game().ClicksLeft() <= 1 || model::isWon(next)) {
             click(form.B_start);
             window.paintPending();

@@ -14,9 +14,8 @@ std::atomic<std::size_t> held{0};
 std::atomic<std::size_t> peak{0};
 
 void countIn(void* block) {
-    if (block == nullptr) {
+    if (block == nullptr)
         return;
-    }
     const std::size_t now = held += ::malloc_usable_size(block);
     std::size_t seen = peak.load();
     while (now > seen && !peak.compare_exchange_weak(seen, now)) {
@@ -24,9 +23,8 @@ void countIn(void* block) {
 }
 
 void countOut(void* block) {
-    if (block != nullptr) {
+    if (block != nullptr)
         held -= ::malloc_usable_size(block);
-    }
 }
 
 void* countedMalloc(std::size_t size) {
@@ -78,9 +76,8 @@ std::size_t heapPeakBytes() {
 }  // namespace pellora::bench
 
 void* operator new(std::size_t size) {
-    if (void* const block = pellora::bench::countedMalloc(size)) {
+    if (void* const block = pellora::bench::countedMalloc(size))
         return block;
-    }
     throw std::bad_alloc();
 }
 

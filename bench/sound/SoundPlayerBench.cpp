@@ -18,7 +18,7 @@ namespace {
 
 using pellora::ui::SdlSoundPlayer;
 
-constexpr int kLongCueSeconds = 120;
+constexpr int LongCueSeconds = 120;
 
 // The sample cues, and a two-minute "long.wav" of CD-quality stereo, written once into a
 // temporary folder.
@@ -28,12 +28,11 @@ class CueFolder {
         std::filesystem::create_directories(path_);
         for (const pellora::tools::SampleCue& cue : pellora::tools::synthesiseSampleCues()) {
             write(cue.fileName,
-                  pellora::tools::encodeWav16(cue.samples, pellora::tools::kCueSampleRate));
+                  pellora::tools::encodeWav16(cue.samples, pellora::tools::CueSampleRate));
         }
-        std::vector<std::uint8_t> samples(std::size_t{44100} * kLongCueSeconds * 4);
-        for (std::size_t i = 0; i < samples.size(); ++i) {
+        std::vector<std::uint8_t> samples(std::size_t{44100} * LongCueSeconds * 4);
+        for (std::size_t i = 0; i < samples.size(); ++i)
             samples[i] = static_cast<std::uint8_t>(i * 31 + i / 1021);
-        }
         write("long.wav", pellora::tools::encodeWav({.channels = 2, .sampleRate = 44100}, samples));
     }
     ~CueFolder() { std::filesystem::remove_all(path_); }
@@ -55,7 +54,7 @@ const CueFolder& cues() {
     return folder;
 }
 
-const char* const kCueNames[] = {"1.wav", "cheering.wav", "long.wav"};
+const char* const CueNames[] = {"1.wav", "cheering.wav", "long.wav"};
 
 // Audio brought up and the device open, so that only the cue itself is timed.
 std::unique_ptr<SdlSoundPlayer> readyPlayer() {
@@ -66,21 +65,19 @@ std::unique_ptr<SdlSoundPlayer> readyPlayer() {
 
 // The window's share of starting a cue: the file opened, its header read, the stream set up.
 void BM_PlayCue(benchmark::State& state) {
-    const std::string path = cues().file(kCueNames[state.range(0)]);
+    const std::string path = cues().file(CueNames[state.range(0)]);
     const auto player = readyPlayer();
-    for (auto _ : state) {
+    for (auto _ : state)
         player->play(path);
-    }
-    state.SetLabel(kCueNames[state.range(0)]);
+    state.SetLabel(CueNames[state.range(0)]);
 }
 BENCHMARK(BM_PlayCue)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayMissingFile(benchmark::State& state) {
     const std::string path = cues().file("no-such-cue.wav");
     const auto player = readyPlayer();
-    for (auto _ : state) {
+    for (auto _ : state)
         player->play(path);
-    }
 }
 BENCHMARK(BM_PlayMissingFile)->Unit(benchmark::kMicrosecond);
 
@@ -138,7 +135,7 @@ void BM_LongCuePlayedThrough(benchmark::State& state) {
     state.counters["peak_heap_KiB"] = static_cast<double>(peak) / 1024.0;
     state.counters["file_MiB"] =
         static_cast<double>(std::filesystem::file_size(cues().file("long.wav"))) / (1 << 20);
-    state.counters["cue_seconds"] = kLongCueSeconds;
+    state.counters["cue_seconds"] = LongCueSeconds;
 }
 BENCHMARK(BM_LongCuePlayedThrough)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -53,10 +53,9 @@ struct GameSizedWindow {
         put(background, board, {1, 1, 800, 400});
         background.setPicture(std::make_shared<BitmapGraphic>(Bitmap(800, 400, rgb(30, 90, 40))));
         Bitmap tape(44, 102, colors::White);
-        for (int y = 10; y < 90; ++y) {
+        for (int y = 10; y < 90; ++y)
             for (int x = 4; x < 40; ++x)
                 tape.set(x, y, rgb(200, 40, 40));
-        }
         for (std::size_t k = 0; k < tapes.size(); ++k) {
             put(tapes[k], board, {4 + 44 * static_cast<int>(k), 164, 44, 104});
             tapes[k].setFlat(true);

@@ -28,13 +28,11 @@ class SplitSource final : public ByteSource {
         if (!firstDone_) {
             count = std::min(count, split_);
             firstDone_ = true;
-            if (count == 0 && !rest_.empty()) {
+            if (count == 0 && !rest_.empty())
                 count = 1;  // 0 would mean the end
-            }
         }
-        if (count > 0) {
+        if (count > 0)
             std::memcpy(buffer.data(), rest_.data(), count);
-        }
         rest_.remove_prefix(count);
         return count;
     }
@@ -73,27 +71,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pellora::game::MemoryByteSource whole(bytes);
     const Outcome once = read(whole);
     SplitSource split(bytes, size == 0 ? 0 : data[0] % size);
-    if (!same(once, read(split))) {
+    if (!same(once, read(split)))
         std::abort();
-    }
 
     if (once.failed) {
         constexpr std::string_view Tail = "' is not a valid integer value";
+        // A byte is shown as at most a three-byte UTF-8 character or as "<0A>".
+        constexpr std::size_t MaxShownBytesPerByte = 4;
         if (!once.message.starts_with('\'') || !once.message.ends_with(Tail) ||
-            once.message.size() > size + Tail.size() + 1) {
+            once.message.size() > MaxShownBytesPerByte * size + Tail.size() + 1)
             std::abort();
-        }
         return 0;
     }
     const Progress& p = once.progress;
     if (p.unlockedLevels < 1 || p.unlockedLevels > pellora::game::MaxUnlockedLevels ||
-        p.highestScore > pellora::game::MaxHighestScore) {
+        p.highestScore > pellora::game::MaxHighestScore)
         std::abort();
-    }
     const std::string written = pellora::game::progressFileText(p);
     pellora::game::MemoryByteSource again(written);
-    if (!same(read(again), once)) {
+    if (!same(read(again), once))
         std::abort();
-    }
     return 0;
 }

@@ -16,27 +16,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> file(data, size);
     pellora::ui::MemoryBytes bytes(file);
     const std::optional<pellora::ui::WavSamples> samples = pellora::ui::parseWav(bytes);
-    if (!samples) {
+    if (!samples)
         return 0;
-    }
     if (samples->offset > size || samples->bytes > size - samples->offset ||
-        samples->bytes % samples->frameBytes() != 0) {
+        samples->bytes % samples->frameBytes() != 0)
         std::abort();
-    }
     SDL_AudioSpec device{};
     device.freq = 48000;
     device.format = AUDIO_F32SYS;
     device.channels = 2;
     const auto stream = pellora::ui::CueStream::open(
         std::make_unique<pellora::ui::MemoryBytes>(file), *samples, device);
-    if (!stream) {
+    if (!stream)
         return 0;
-    }
     std::vector<std::uint8_t> buffer(4096);
-    while (const std::size_t n = stream->read(buffer)) {
-        if (n % 8 != 0) {
+    while (const std::size_t n = stream->read(buffer))
+        if (n % 8 != 0)
             std::abort();
-        }
-    }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "assets/Glyphs.h"
 
@@ -14,6 +15,7 @@ constexpr Color Face = rgb(192, 205, 255);
 constexpr Color TriangleEdge = rgb(94, 113, 228);
 
 struct ArrowCase {
+    const char* name;
     Arrow arrow;
     // Outermost bevel colour in the middle of each side.
     Color left, top, right, bottom;
@@ -24,7 +26,8 @@ struct ArrowCase {
 };
 
 constexpr std::array<ArrowCase, 4> Cases{{
-    {Arrow::Left,
+    {"left",
+     Arrow::Left,
      rgb(89, 93, 172),
      rgb(123, 128, 201),
      rgb(98, 104, 130),
@@ -33,7 +36,8 @@ constexpr std::array<ArrowCase, 4> Cases{{
      {27, 7},
      {27, 31},
      ArrowCase::Left},
-    {Arrow::Right,
+    {"right",
+     Arrow::Right,
      rgb(89, 93, 172),
      rgb(123, 128, 201),
      rgb(98, 104, 130),
@@ -42,7 +46,8 @@ constexpr std::array<ArrowCase, 4> Cases{{
      {12, 7},
      {12, 31},
      ArrowCase::Left},
-    {Arrow::Up,
+    {"up",
+     Arrow::Up,
      rgb(119, 124, 198),
      rgb(85, 89, 168),
      rgb(74, 79, 97),
@@ -51,7 +56,8 @@ constexpr std::array<ArrowCase, 4> Cases{{
      {8, 27},
      {31, 27},
      ArrowCase::Top},
-    {Arrow::Down,
+    {"down",
+     Arrow::Down,
      rgb(119, 124, 198),
      rgb(98, 104, 130),
      rgb(74, 79, 97),
@@ -128,7 +134,8 @@ TEST_P(EveryArrow, NothingIsTransparentAndNothingPureBlack) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arrows, EveryArrow, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Arrows, EveryArrow, testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArrowPictures, TriangleIsLighterInItsMiddle) {
     const ui::Bitmap& p = arrowGlyph(Arrow::Left);

@@ -126,7 +126,8 @@ TEST_P(EveryTape, EachPixelBelongsToTheRightPart) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tapes, EveryTape, testing::Range(1, 15));
+INSTANTIATE_TEST_SUITE_P(Tapes, EveryTape, testing::Range(1, 15),
+                         [](const auto& info) { return "tape" + std::to_string(info.param); });
 
 TEST(TapePictures, KeyColourIsBlueForTapeThreeAndVioletOtherwise) {
     for (int tape = 1; tape <= 14; ++tape)

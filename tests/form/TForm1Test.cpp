@@ -182,17 +182,17 @@ TEST_F(FormTest, WinningByClicksSavesTheProgressAndDealsTheNextLevel) {
     activate();
     const auto arrowFor = [this](model::Command command) -> const Control& {
         switch (command) {
-            case model::Command::B1_left:
+            case model::Command::UpperRowLeft:
                 return form.B1_left;
-            case model::Command::B1_right:
+            case model::Command::UpperRowRight:
                 return form.B1_right;
-            case model::Command::B2_left:
+            case model::Command::LowerRowLeft:
                 return form.B2_left;
-            case model::Command::B2_right:
+            case model::Command::LowerRowRight:
                 return form.B2_right;
-            case model::Command::B3_up:
+            case model::Command::LiftUp:
                 return form.B3_up;
-            case model::Command::B3_down:
+            case model::Command::LiftDown:
                 return form.B3_down;
         }
         throw std::logic_error("unknown command");

@@ -170,39 +170,39 @@ TEST_F(GameFlowTest, ArrowsRunTheirStepsInOrderAndLiftArrowsOnlyWhenATapeMoves) 
     const std::vector<Case> cases{
         {"B2_left takes from SideRod",
          {},
-         Command::B2_left,
+         Command::LowerRowLeft,
          {"setHorizontalArrowsEnabled 0", "placeTape 1 LowerSlot", "<3.wav>",
           "showLedValue ClicksLeft 49", "setHorizontalArrowsEnabled 1"}},
         {"B1_right takes from TopRod",
          {},
-         Command::B1_right,
+         Command::UpperRowRight,
          {"setHorizontalArrowsEnabled 0", "placeTape 4 UpperSlot", "<2.wav>",
           "showLedValue ClicksLeft 49", "setHorizontalArrowsEnabled 1"}},
         {"B2_right takes from BottomRod",
          {},
-         Command::B2_right,
+         Command::LowerRowRight,
          {"setHorizontalArrowsEnabled 0", "placeTape 5 LowerSlot", "<1.wav>",
           "showLedValue ClicksLeft 49", "setHorizontalArrowsEnabled 1"}},
         {"B1_left with nothing to move is still a click",
          {},
-         Command::B1_left,
+         Command::UpperRowLeft,
          {"setHorizontalArrowsEnabled 0", "<1.wav>", "showLedValue ClicksLeft 49",
           "setHorizontalArrowsEnabled 1"}},
         {"B3_down moves the upper tape",
-         {Command::B1_right},
-         Command::B3_down,
+         {Command::UpperRowRight},
+         Command::LiftDown,
          {"setHorizontalArrowsEnabled 0", "placeTape 4 LowerSlot", "<3.wav>",
           "showLedValue ClicksLeft 48", "setHorizontalArrowsEnabled 1"}},
         {"B3_up moves the lower tape",
-         {Command::B2_left},
-         Command::B3_up,
+         {Command::LowerRowLeft},
+         Command::LiftUp,
          {"setHorizontalArrowsEnabled 0", "placeTape 1 UpperSlot", "<2.wav>",
           "showLedValue ClicksLeft 48", "setHorizontalArrowsEnabled 1"}},
-        {"B3_up with an empty lift does nothing at all", {}, Command::B3_up, {}},
-        {"B3_down with an empty lift does nothing at all", {}, Command::B3_down, {}},
+        {"B3_up with an empty lift does nothing at all", {}, Command::LiftUp, {}},
+        {"B3_down with an empty lift does nothing at all", {}, Command::LiftDown, {}},
         {"B3_up with both places taken does nothing at all",
-         {Command::B1_right, Command::B2_left},
-         Command::B3_up,
+         {Command::UpperRowRight, Command::LowerRowLeft},
+         Command::LiftUp,
          {}},
     };
     for (const Case& c : cases) {
@@ -329,6 +329,36 @@ TEST_F(GameFlowTest, AWinScoresRaisesTheLevelAndKeepsTheBestProgress) {
         EXPECT_EQ(readBytes(progressPath()),
                   std::to_string(c.unlocked) + "\r\n" + std::to_string(c.highest) + "\r\n");
     }
+}
+
+// Two games open on one file: a win saved by one must survive the other's later, lesser win.
+// Each game goes on showing its own values; the file holds the larger of each line.
+TEST_F(GameFlowTest, TwoGamesOnOneFileNeverLowerIt) {
+    writeBytes(progressPath(), "3\r\n2000\r\n");
+    Rig a(platform);
+    Rig b(platform);
+    a.flow.FormActivate();
+    b.flow.FormActivate();
+
+    GameFlowProbe::setLevel(b.flow, 2);
+    oneClickFromWinning(b.flow, 6, 31);
+    b.flow.B2_leftClick();
+    ASSERT_EQ(readBytes(progressPath()), "3\r\n2150\r\n");
+
+    GameFlowProbe::setLevel(a.flow, 1);
+    oneClickFromWinning(a.flow, 5, 11);
+    a.flow.B2_leftClick();
+    EXPECT_EQ(a.flow.Score(), 250);
+    EXPECT_EQ(readBytes(progressPath()), "3\r\n2150\r\n");
+    EXPECT_EQ(a.screen.status[StatusLabel::HighestScore], "2000");
+
+    GameFlowProbe::setLevel(a.flow, 3);
+    oneClickFromWinning(a.flow, 7, 21);
+    a.flow.B2_leftClick();
+    EXPECT_EQ(a.flow.Score(), 1360);
+    EXPECT_EQ(readBytes(progressPath()), "4\r\n2150\r\n");
+    EXPECT_EQ(a.flow.UnlockedLevels(), 4);
+    EXPECT_EQ(a.flow.HighestScore(), 2000);
 }
 
 TEST_F(GameFlowTest, AFailedSaveAfterAWinShowsTheNewValuesButDealsNothing) {

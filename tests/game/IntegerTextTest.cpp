@@ -74,5 +74,29 @@ TEST(IntegerText, AFailureQuotesTheWholeText) {
     EXPECT_EQ(strToInt(" -42"), -42);
 }
 
+// The file is single-byte text and the error box shows UTF-8: each byte must read as its
+// Western (Windows-1252) character, and a byte with no visible character as its value.
+TEST(IntegerText, AFailureShowsEachByteAsTheCharacterItStandsFor) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"\xEF\xBB\xBF"
+         "5",
+         "ï»¿5"},  // an editor's UTF-8 byte-order mark
+        {"\xE9t\xE9", "été"},
+        {"\x80\x85\x8A\x99\x9F", "€…Š™Ÿ"},
+        {"\xA0\xBD\xD7\xFF", "\u00A0½×ÿ"},
+        {"\x81\x8D\x8F\x90\x9D", "<81><8D><8F><90><9D>"},  // unassigned in the code page
+        {"3\n4200\n", "3<0A>4200<0A>"},
+        {"\t7", "<09>7"},
+        {std::string("7\0", 2), "7<00>"},  // would otherwise end the message early
+        {"\x1B\x7F", "<1B><7F>"},
+        {"\xC3\xA9", "Ã©"},  // UTF-8 in the file is shown as the bytes it is
+    };
+    for (const auto& [line, shown] : cases) {
+        EXPECT_EQ(errorOf([&] { strToInt(line); }),
+                  "EConvertError: '" + shown + "' is not a valid integer value")
+            << shown;
+    }
+}
+
 }  // namespace
 }  // namespace pellora::game

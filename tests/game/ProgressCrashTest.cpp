@@ -6,7 +6,9 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "game/FileReplace.h"
 #include "game/ProgressFile.h"
 #include "tests/game/TempDir.h"
 
@@ -17,12 +19,15 @@ namespace {
 // killed at a random moment, which therefore lands inside a save; then the file must hold one
 // complete save, never older than the one before. The delays span a few saves on a disk that
 // really syncs, so some rounds end before the first save completes and some after several.
+// The killed saves leave their temporary files; the next save after them removes them all.
 TEST(ProgressCrash, AKilledSaveLeavesTheOldFileOrTheNewOneEveryTime) {
     testing::TempDir dir;
     const std::string path = dir.file(ProgressFileName);
-    // Every save pairs the score with a level derived from it, so a mixed file shows.
+    // Every save pairs the score with a level derived from it, so a mixed file shows. The file is
+    // written as it is, not raised to what it holds, which would change the level.
     const auto progressFor = [](int score) { return Progress{1 + score % 10, score}; };
-    saveProgress(path, progressFor(0));
+    const auto save = [&](int score) { replaceFile(path, progressFileText(progressFor(score))); };
+    save(0);
 
     const std::regex wholeFile("([0-9]+)\r\n([0-9]+)\r\n");
     std::mt19937 timing(20240613);
@@ -34,7 +39,7 @@ TEST(ProgressCrash, AKilledSaveLeavesTheOldFileOrTheNewOneEveryTime) {
         if (child == 0) {
             try {
                 for (int score = lastScore + 1;; ++score) {
-                    saveProgress(path, progressFor(score));
+                    save(score);
                 }
             } catch (...) {
                 ::_exit(1);
@@ -55,6 +60,9 @@ TEST(ProgressCrash, AKilledSaveLeavesTheOldFileOrTheNewOneEveryTime) {
         lastScore = score;
     }
     EXPECT_GT(lastScore, 0) << "no save ever completed";
+
+    saveProgress(path, progressFor(lastScore + 1));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{std::string(ProgressFileName)});
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ inline std::string boardKey(const Board& b) {
 // small boards (five or six tapes).
 inline std::optional<std::vector<Command>> shortestWin(const Board& start,
                                                        std::size_t maxPositions = 2'000'000) {
-    constexpr Command All[] = {Command::B1_left,  Command::B1_right, Command::B2_left,
-                               Command::B2_right, Command::B3_up,    Command::B3_down};
+    constexpr Command All[] = {Command::UpperRowLeft, Command::UpperRowRight,
+                               Command::LowerRowLeft, Command::LowerRowRight,
+                               Command::LiftUp,       Command::LiftDown};
     struct Step {
         std::string previous;
         Command command;

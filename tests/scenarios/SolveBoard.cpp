@@ -50,17 +50,17 @@ bool fill(model::Rod<Storage>& rod, const std::vector<model::TapeId>& tapes, int
 
 const char* buttonName(model::Command command) {
     switch (command) {
-        case model::Command::B1_left:
+        case model::Command::UpperRowLeft:
             return "B1_left";
-        case model::Command::B1_right:
+        case model::Command::UpperRowRight:
             return "B1_right";
-        case model::Command::B2_left:
+        case model::Command::LowerRowLeft:
             return "B2_left";
-        case model::Command::B2_right:
+        case model::Command::LowerRowRight:
             return "B2_right";
-        case model::Command::B3_up:
+        case model::Command::LiftUp:
             return "B3_up";
-        case model::Command::B3_down:
+        case model::Command::LiftDown:
             return "B3_down";
     }
     return "?";

@@ -90,17 +90,17 @@ class FormSoak : public ::testing::Test {
     }
     const Control& arrowFor(model::Command command) const {
         switch (command) {
-            case model::Command::B1_left:
+            case model::Command::UpperRowLeft:
                 return form_->B1_left;
-            case model::Command::B1_right:
+            case model::Command::UpperRowRight:
                 return form_->B1_right;
-            case model::Command::B2_left:
+            case model::Command::LowerRowLeft:
                 return form_->B2_left;
-            case model::Command::B2_right:
+            case model::Command::LowerRowRight:
                 return form_->B2_right;
-            case model::Command::B3_up:
+            case model::Command::LiftUp:
                 return form_->B3_up;
-            case model::Command::B3_down:
+            case model::Command::LiftDown:
                 return form_->B3_down;
         }
         throw std::logic_error("unknown command");

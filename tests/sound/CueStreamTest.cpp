@@ -83,10 +83,10 @@ TEST(CueStream, BringsEveryFormatAndRateToTheDevice) {
         int rate;
         Bytes samples;
     };
-    constexpr int kHalfScale = 16384;
+    constexpr int HalfScale = 16384;
     const std::vector<Case> cases = {
         {"8-bit", SampleFormat::U8, 1, 11025, constant(192, 1, 1, 1103)},
-        {"16-bit stereo", SampleFormat::S16, 2, 44100, constant(kHalfScale, 2, 2, 4410)},
+        {"16-bit stereo", SampleFormat::S16, 2, 44100, constant(HalfScale, 2, 2, 4410)},
         {"24-bit", SampleFormat::S24, 1, 22050, constant(0x400000, 3, 1, 2205)},
         {"32-bit", SampleFormat::S32, 1, 48000, constant(0x40000000, 4, 1, 4800)},
         {"float", SampleFormat::F32, 1, 22050, constant(floatBits(0.5f), 4, 1, 2205)},
@@ -103,8 +103,8 @@ TEST(CueStream, BringsEveryFormatAndRateToTheDevice) {
         const auto middle =
             std::span(samples).subspan(samples.size() / 4, samples.size() * 3 / 4 - 64);
         const auto [low, high] = std::minmax_element(middle.begin(), middle.end());
-        EXPECT_NEAR(*low, kHalfScale, 80);
-        EXPECT_NEAR(*high, kHalfScale, 80);
+        EXPECT_NEAR(*low, HalfScale, 80);
+        EXPECT_NEAR(*high, HalfScale, 80);
     }
 }
 
@@ -147,7 +147,7 @@ TEST(CueStream, CueOfAFileCutShortWhilePlayingEndsEarly) {
     const auto stream = CueStream::openFile(path, device(22050, AUDIO_S16LSB, 1));
     ASSERT_NE(stream, nullptr);
 
-    std::filesystem::resize_file(path, tools::kWavHeaderBytes + cue.size());  // half the samples
+    std::filesystem::resize_file(path, tools::WavHeaderBytes + cue.size());  // half the samples
 
     const std::vector<std::int16_t> played = s16Samples(readAll(*stream));
     EXPECT_LE(played.size(), cue.size() / 2);

@@ -20,18 +20,18 @@ std::map<std::string, std::vector<std::int16_t>> cuesByName() {
 }
 
 double seconds(const std::vector<std::int16_t>& samples) {
-    return static_cast<double>(samples.size()) / kCueSampleRate;
+    return static_cast<double>(samples.size()) / CueSampleRate;
 }
 
 // The strongest period between 2 and 10 ms in a stretch of samples, as a frequency.
 double pitchAt(const std::vector<std::int16_t>& samples, double atSeconds) {
-    constexpr int kWindow = 1024;
-    const auto start = static_cast<std::size_t>(atSeconds * kCueSampleRate);
+    constexpr int StretchSamples = 1024;
+    const auto start = static_cast<std::size_t>(atSeconds * CueSampleRate);
     int bestLag = 0;
     double best = -1e300;
-    for (int lag = kCueSampleRate / 500; lag <= kCueSampleRate / 100; ++lag) {
+    for (int lag = CueSampleRate / 500; lag <= CueSampleRate / 100; ++lag) {
         double sum = 0.0;
-        for (int i = 0; i < kWindow; ++i) {
+        for (int i = 0; i < StretchSamples; ++i) {
             sum += static_cast<double>(samples[start + i]) * samples[start + i + lag];
         }
         if (sum > best) {
@@ -39,7 +39,7 @@ double pitchAt(const std::vector<std::int16_t>& samples, double atSeconds) {
             bestLag = lag;
         }
     }
-    return static_cast<double>(kCueSampleRate) / bestLag;
+    return static_cast<double>(CueSampleRate) / bestLag;
 }
 
 TEST(SampleCues, FiveSmallPlayableFiles) {
@@ -53,7 +53,7 @@ TEST(SampleCues, FiveSmallPlayableFiles) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(cues.contains(name));
         const std::vector<std::int16_t>& samples = cues.at(name);
-        const std::vector<std::uint8_t> wav = encodeWav16(samples, kCueSampleRate);
+        const std::vector<std::uint8_t> wav = encodeWav16(samples, CueSampleRate);
         const std::optional<ui::PcmView> pcm = ui::parseWav(wav);
         ASSERT_TRUE(pcm.has_value());
         EXPECT_EQ(pcm->format, ui::SampleFormat::S16);

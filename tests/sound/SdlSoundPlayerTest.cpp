@@ -19,9 +19,9 @@ namespace {
 using Samples = std::vector<std::int16_t>;
 using testing::TempFolder;
 
-constexpr int kRate = 22050;
+constexpr int Rate = 22050;
 // The device takes the cues' own format, so whatever reaches it can be compared sample for sample.
-constexpr AudioRequest kExactDevice{kRate, AUDIO_S16LSB, 1, 512};
+constexpr AudioRequest ExactDevice{Rate, AUDIO_S16LSB, 1, 512};
 
 Samples alertSamples() {
     const AlertSound alert;
@@ -117,7 +117,7 @@ class DiskAudio : public ::testing::Test {
         ::setenv("SDL_AUDIODRIVER", "disk", 1);
         ::setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
         ::setenv("SDL_DISKAUDIODELAY", "2", 1);
-        usePlayer(kExactDevice);
+        usePlayer(ExactDevice);
     }
 
     void usePlayer(const AudioRequest& request) {
@@ -125,7 +125,7 @@ class DiskAudio : public ::testing::Test {
         player_ = std::make_unique<SdlSoundPlayer>(request, probe_.opener());
     }
 
-    std::string writeCue(const std::string& name, const Samples& samples, int rate = kRate) {
+    std::string writeCue(const std::string& name, const Samples& samples, int rate = Rate) {
         const std::string path = folder_.file(name);
         testing::writeFile(path, tools::encodeWav16(samples, rate));
         return path;
@@ -159,7 +159,7 @@ TEST_F(DiskAudio, FileSamplesReachTheDeviceUnchanged) {
 }
 
 TEST_F(DiskAudio, NewCueStopsTheOneStillPlaying) {
-    const Samples longCue(kRate, 1111);  // a second: far longer than the moment between the calls
+    const Samples longCue(Rate, 1111);  // a second: far longer than the moment between the calls
     const Samples nextCue = testing::ramp(1000, 5000, 3);
     player_->play(writeCue("cheering.wav", longCue));
     player_->play(writeCue("oooh.wav", nextCue));
@@ -169,7 +169,7 @@ TEST_F(DiskAudio, NewCueStopsTheOneStillPlaying) {
     const std::ptrdiff_t next = find(played, nextCue);
     ASSERT_GE(next, 0);
     const auto longPlayed = std::count(played.begin(), played.end(), 1111);
-    EXPECT_LT(longPlayed, kRate / 4);
+    EXPECT_LT(longPlayed, Rate / 4);
     EXPECT_EQ(std::count(played.begin() + next, played.end(), 1111), 0);
 }
 
@@ -196,11 +196,11 @@ TEST_F(DiskAudio, CuePlaysAgainAndARewrittenFileIsReadAfresh) {
 }
 
 TEST_F(DiskAudio, CueThatCannotBePlayedSoundsTheAlertInstead) {
-    const std::vector<std::uint8_t> good = tools::encodeWav16(testing::ramp(400, 1, 1), kRate);
+    const std::vector<std::uint8_t> good = tools::encodeWav16(testing::ramp(400, 1, 1), Rate);
     std::vector<std::uint8_t> wrongHeader = good;
     wrongHeader[0] = 'X';
     std::vector<std::uint8_t> absurdSize = good;
-    std::fill_n(absurdSize.begin() + tools::kWavDataSizeOffset, 4, 0xFF);
+    std::fill_n(absurdSize.begin() + tools::WavDataSizeOffset, 4, 0xFF);
     const std::pair<std::string, std::vector<std::uint8_t>> files[] = {
         {"empty", {}},
         {"text", {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', '\n'}},
@@ -223,7 +223,7 @@ TEST_F(DiskAudio, CueThatCannotBePlayedSoundsTheAlertInstead) {
     const Samples alert = alertSamples();
     for (const auto& [name, path] : cases) {
         SCOPED_TRACE(name);
-        usePlayer(kExactDevice);
+        usePlayer(ExactDevice);
         player_->play(path);
 
         const Samples played = recorded();
@@ -250,7 +250,7 @@ int cueEndsPosted(const SdlSoundPlayer& player, std::chrono::milliseconds within
 
 TEST_F(DiskAudio, DeviceIsReleasedOnlyOnceItsCueHasPlayedOut) {
     ASSERT_NE(player_->cueEndEvent(), 0u);
-    const Samples cue(kRate / 2, 2222);
+    const Samples cue(Rate / 2, 2222);
     player_->play(writeCue("cheering.wav", cue));
     player_->releaseIdleDevice();
     EXPECT_TRUE(probe_.holding()) << "released while the cue was sounding";
@@ -280,7 +280,7 @@ TEST_F(DiskAudio, CueAfterAReleaseOpensTheDeviceAgain) {
 TEST_F(DiskAudio, EndOfAnEarlierCueDoesNotReleaseTheDeviceForTheNextOne) {
     player_->play(writeCue("1.wav", testing::ramp(300, 10, 1)));
     ASSERT_TRUE(waitForCueEnd(*player_));
-    const Samples next(kRate / 2, 3333);
+    const Samples next(Rate / 2, 3333);
     player_->play(writeCue("oooh.wav", next));
     player_->releaseIdleDevice();  // the loop answering the first cue's end only now
     EXPECT_TRUE(probe_.holding());
@@ -290,7 +290,7 @@ TEST_F(DiskAudio, EndOfAnEarlierCueDoesNotReleaseTheDeviceForTheNextOne) {
 }
 
 TEST_F(DiskAudio, CueAfterTheSoundCardWentAwayOpensANewOutput) {
-    player_->play(writeCue("cheering.wav", Samples(kRate, 4444)));
+    player_->play(writeCue("cheering.wav", Samples(Rate, 4444)));
     probe_.loseTheSoundCard();  // unplugged while the cue plays
     const Samples next = testing::ramp(300, -10, -1);
     player_->play(writeCue("2.wav", next));
@@ -301,7 +301,7 @@ TEST_F(DiskAudio, CueAfterTheSoundCardWentAwayOpensANewOutput) {
 }
 
 TEST_F(DiskAudio, LostOutputIsClosedWithoutWaitingForItsCue) {
-    player_->play(writeCue("cheering.wav", Samples(kRate, 4444)));
+    player_->play(writeCue("cheering.wav", Samples(Rate, 4444)));
     player_->releaseIdleDevice();
     ASSERT_TRUE(probe_.holding());
 
@@ -315,7 +315,7 @@ TEST_F(DiskAudio, WhileNoOutputCanBeOpenedCuesAreSilentAndTheNextThatCanPlays) {
     const std::string cue = writeCue("1.wav", testing::ramp(300, 10, 1));
     for (const bool cardAtStart : {true, false}) {
         SCOPED_TRACE(cardAtStart ? "card lost in the run" : "no card at the first cue");
-        usePlayer(kExactDevice);
+        usePlayer(ExactDevice);
         if (cardAtStart) {
             player_->play(cue);
             probe_.loseTheSoundCard();
@@ -335,13 +335,13 @@ TEST_F(DiskAudio, WhileNoOutputCanBeOpenedCuesAreSilentAndTheNextThatCanPlays) {
 
 // Whatever its length: the cue is read as it plays, so no limit on time or size turns it away.
 TEST_F(DiskAudio, TwoMinuteCuePlaysWhole) {
-    constexpr int kLowRate = 8000;  // few device buffers to run through
-    usePlayer({kLowRate, AUDIO_S16LSB, 1, 4096});
-    Samples cue(static_cast<std::size_t>(kLowRate) * 120);
+    constexpr int LowRate = 8000;  // few device buffers to run through
+    usePlayer({LowRate, AUDIO_S16LSB, 1, 4096});
+    Samples cue(static_cast<std::size_t>(LowRate) * 120);
     for (std::size_t i = 0; i < cue.size(); ++i) {
         cue[i] = static_cast<std::int16_t>(1 + i % 20000);
     }
-    player_->play(writeCue("cheering.wav", cue, kLowRate));
+    player_->play(writeCue("cheering.wav", cue, LowRate));
 
     const Samples played = recorded();
 
@@ -353,7 +353,7 @@ TEST(SdlSoundPlayer, WithoutAnAudioDeviceCuesAreSilentAndHarmless) {
     quietSdlLog();
     const TempFolder folder;
     const std::string cue = folder.file("1.wav");
-    testing::writeFile(cue, tools::encodeWav16(testing::ramp(100, 1, 1), kRate));
+    testing::writeFile(cue, tools::encodeWav16(testing::ramp(100, 1, 1), Rate));
     for (const char* driver : {"no-such-driver", "dummy"}) {
         SCOPED_TRACE(driver);
         ::setenv("SDL_AUDIODRIVER", driver, 1);

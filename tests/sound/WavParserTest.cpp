@@ -149,7 +149,7 @@ class LongestFile final : public ByteSource {
   public:
     explicit LongestFile(Bytes head) : head_(std::move(head)) {}
 
-    std::uint64_t size() const override { return head_.size() + kDataBytes; }
+    std::uint64_t size() const override { return head_.size() + DataBytes; }
     bool read(std::uint64_t offset, std::span<std::uint8_t> into) override {
         bytesRead += into.size();
         for (std::size_t i = 0; i < into.size(); ++i) {
@@ -158,7 +158,7 @@ class LongestFile final : public ByteSource {
         return offset + into.size() <= size();
     }
 
-    static constexpr std::uint32_t kDataBytes = 0xFFFFFFF0;
+    static constexpr std::uint32_t DataBytes = 0xFFFFFFF0;
     std::size_t bytesRead = 0;
 
   private:
@@ -168,14 +168,14 @@ class LongestFile final : public ByteSource {
 TEST(WavParser, FindsTheSamplesOfAFileOfGigabytesReadingOnlyItsHeader) {
     Bytes head = riff({chunk("fmt ", fmtBody(1, 2, 48000, 16))});
     appendTag(head, "data");
-    append(head, LongestFile::kDataBytes, 4);
+    append(head, LongestFile::DataBytes, 4);
     LongestFile file(head);
 
     const std::optional<WavSamples> samples = parseWav(file);
 
     ASSERT_TRUE(samples.has_value());
     EXPECT_EQ(samples->offset, head.size());
-    EXPECT_EQ(samples->bytes, LongestFile::kDataBytes);
+    EXPECT_EQ(samples->bytes, LongestFile::DataBytes);
     EXPECT_LT(file.bytesRead, 100u);
 }
 

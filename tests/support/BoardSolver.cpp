@@ -26,9 +26,9 @@ std::string keyOf(const model::Board& b) {
     return key;
 }
 
-constexpr std::array AllCommands{model::Command::B1_left, model::Command::B1_right,
-                                 model::Command::B2_left, model::Command::B2_right,
-                                 model::Command::B3_up,   model::Command::B3_down};
+constexpr std::array AllCommands{model::Command::UpperRowLeft, model::Command::UpperRowRight,
+                                 model::Command::LowerRowLeft, model::Command::LowerRowRight,
+                                 model::Command::LiftUp,       model::Command::LiftDown};
 
 }  // namespace
 
@@ -37,7 +37,7 @@ std::vector<model::Command> solveBoard(const model::Board& start) {
         std::string parent;
         model::Command command;
     };
-    std::map<std::string, Step> seen{{keyOf(start), {"", model::Command::B1_left}}};
+    std::map<std::string, Step> seen{{keyOf(start), {"", model::Command::UpperRowLeft}}};
     std::deque<model::Board> queue{start};
     while (!queue.empty()) {
         const model::Board board = queue.front();

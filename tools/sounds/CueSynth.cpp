@@ -7,8 +7,8 @@
 namespace pellora::tools {
 namespace {
 
-constexpr double kRate = kCueSampleRate;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double Rate = CueSampleRate;
+constexpr double TwoPi = 2.0 * std::numbers::pi;
 
 using Signal = std::vector<double>;
 
@@ -34,7 +34,7 @@ class Noise {
 class BandPass {
   public:
     BandPass(double centreHertz, double q) {
-        const double w = kTwoPi * centreHertz / kRate;
+        const double w = TwoPi * centreHertz / Rate;
         const double alpha = std::sin(w) / (2.0 * q);
         const double a0 = 1.0 + alpha;
         b0_ = alpha / a0;
@@ -57,7 +57,7 @@ class BandPass {
 };
 
 int frames(double seconds) {
-    return static_cast<int>(seconds * kRate);
+    return static_cast<int>(seconds * Rate);
 }
 
 // Rises over `attack`, holds, and fades over `release` at the end; both edges are smooth.
@@ -91,9 +91,9 @@ Signal click(const ClickVoice& voice, std::uint64_t seed) {
     BandPass strike(voice.toneHertz * 2.0, 1.5);
     Signal out(static_cast<std::size_t>(frames(voice.seconds)));
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = static_cast<double>(i) / Rate;
         const double tone =
-            std::sin(kTwoPi * voice.toneHertz * t) * std::exp(-voice.decayPerSecond * t);
+            std::sin(TwoPi * voice.toneHertz * t) * std::exp(-voice.decayPerSecond * t);
         const double burst = strike(noise.next()) * std::exp(-900.0 * t);
         const double fadeIn = std::min(1.0, t / 0.0005);
         out[i] = fadeIn * ((1.0 - voice.noiseShare) * tone + voice.noiseShare * 4.0 * burst);
@@ -104,33 +104,33 @@ Signal click(const ClickVoice& voice, std::uint64_t seed) {
 // A crowd: many voices singing "ah" are band-passed noise around the vowel's formants, swelling
 // and fading at random; hand claps and a couple of whistles ride on top.
 Signal cheering() {
-    constexpr double kSeconds = 2.0;
-    constexpr int kVoices = 6;
+    constexpr double Seconds = 2.0;
+    constexpr int Voices = 6;
     Noise noise(0xC4EE12);
     std::vector<BandPass> formants;
     std::vector<double> swellHertz;
     std::vector<double> swellPhase;
-    for (int v = 0; v < kVoices; ++v) {
+    for (int v = 0; v < Voices; ++v) {
         const double spread = 1.0 + 0.12 * noise.next();
         formants.emplace_back(750.0 * spread, 4.0);
         formants.emplace_back(1200.0 * spread, 5.0);
         swellHertz.push_back(2.5 + 2.0 * (noise.next() + 1.0));
-        swellPhase.push_back(kTwoPi * noise.next());
+        swellPhase.push_back(TwoPi * noise.next());
     }
     BandPass hiss(3000.0, 0.7);
     BandPass clapTone(1800.0, 1.2);
-    Signal out(static_cast<std::size_t>(frames(kSeconds)));
+    Signal out(static_cast<std::size_t>(frames(Seconds)));
     double clap = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = static_cast<double>(i) / Rate;
         double crowd = 0.0;
-        for (int v = 0; v < kVoices; ++v) {
-            const double swell = 0.6 + 0.4 * std::sin(kTwoPi * swellHertz[v] * t + swellPhase[v]);
+        for (int v = 0; v < Voices; ++v) {
+            const double swell = 0.6 + 0.4 * std::sin(TwoPi * swellHertz[v] * t + swellPhase[v]);
             crowd +=
                 swell * (formants[2 * v](noise.next()) + 0.6 * formants[2 * v + 1](noise.next()));
         }
         // About eighteen claps a second, each a few milliseconds of bright noise.
-        if (noise.next() > 1.0 - 2.0 * 18.0 / kRate)
+        if (noise.next() > 1.0 - 2.0 * 18.0 / Rate)
             clap = 1.0;
         clap *= 0.9965;
         double whistle = 0.0;
@@ -138,14 +138,14 @@ Signal cheering() {
             const double local = t - start;
             if (local > 0.0 && local < 0.45) {
                 const double hertz =
-                    1600.0 + 900.0 * local / 0.45 + 40.0 * std::sin(kTwoPi * 6.0 * local);
-                whistle += 0.05 * std::sin(kTwoPi * hertz * local) *
+                    1600.0 + 900.0 * local / 0.45 + 40.0 * std::sin(TwoPi * 6.0 * local);
+                whistle += 0.05 * std::sin(TwoPi * hertz * local) *
                            std::sin(std::numbers::pi * local / 0.45);
             }
         }
         const double body =
-            crowd / kVoices + 0.15 * hiss(noise.next()) + 0.5 * clap * clapTone(noise.next());
-        out[i] = envelope(t, kSeconds, 0.15, 0.7) * (body + whistle);
+            crowd / Voices + 0.15 * hiss(noise.next()) + 0.5 * clap * clapTone(noise.next());
+        out[i] = envelope(t, Seconds, 0.15, 0.7) * (body + whistle);
     }
     return out;
 }
@@ -166,27 +166,27 @@ double ooFormants(double hertz) {
 
 // A few voices sliding down an octave together, built from harmonics shaped by the vowel.
 Signal oooh() {
-    constexpr double kSeconds = 1.5;
-    constexpr double kFromHertz = 330.0;
-    constexpr double kToHertz = 165.0;
+    constexpr double Seconds = 1.5;
+    constexpr double FromHertz = 330.0;
+    constexpr double ToHertz = 165.0;
     constexpr double kDetune[] = {1.0, 1.013, 0.988};
     constexpr double kVibratoPhase[] = {0.0, 2.1, 4.2};
-    Signal out(static_cast<std::size_t>(frames(kSeconds)));
+    Signal out(static_cast<std::size_t>(frames(Seconds)));
     double phase[3] = {0.0, 0.0, 0.0};
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = static_cast<double>(i) / Rate;
         // Falls slowly at first and faster towards the end, like a sigh.
-        const double progress = t / kSeconds;
-        const double glide = kFromHertz * std::pow(kToHertz / kFromHertz, progress * progress);
+        const double progress = t / Seconds;
+        const double glide = FromHertz * std::pow(ToHertz / FromHertz, progress * progress);
         double sum = 0.0;
         for (int v = 0; v < 3; ++v) {
             const double hertz =
-                glide * kDetune[v] * (1.0 + 0.01 * std::sin(kTwoPi * 5.0 * t + kVibratoPhase[v]));
-            phase[v] += kTwoPi * hertz / kRate;
+                glide * kDetune[v] * (1.0 + 0.01 * std::sin(TwoPi * 5.0 * t + kVibratoPhase[v]));
+            phase[v] += TwoPi * hertz / Rate;
             for (int k = 1; k * hertz < 4000.0; ++k)
                 sum += ooFormants(k * hertz) / k * std::sin(k * phase[v]);
         }
-        out[i] = envelope(t, kSeconds, 0.12, 0.5) * sum;
+        out[i] = envelope(t, Seconds, 0.12, 0.5) * sum;
     }
     return out;
 }
@@ -194,14 +194,14 @@ Signal oooh() {
 }  // namespace
 
 std::vector<SampleCue> synthesiseSampleCues() {
-    constexpr double kClickPeak = 0.6;
-    constexpr double kCuePeak = 0.7;
+    constexpr double ClickPeak = 0.6;
+    constexpr double CuePeak = 0.7;
     return {
-        {"1.wav", toPcm16(click({1760.0, 90.0, 0.35, 0.05}, 1), kClickPeak)},
-        {"2.wav", toPcm16(click({1175.0, 70.0, 0.30, 0.06}, 2), kClickPeak)},
-        {"3.wav", toPcm16(click({784.0, 55.0, 0.25, 0.07}, 3), kClickPeak)},
-        {"cheering.wav", toPcm16(cheering(), kCuePeak)},
-        {"oooh.wav", toPcm16(oooh(), kCuePeak)},
+        {"1.wav", toPcm16(click({1760.0, 90.0, 0.35, 0.05}, 1), ClickPeak)},
+        {"2.wav", toPcm16(click({1175.0, 70.0, 0.30, 0.06}, 2), ClickPeak)},
+        {"3.wav", toPcm16(click({784.0, 55.0, 0.25, 0.07}, 3), ClickPeak)},
+        {"cheering.wav", toPcm16(cheering(), CuePeak)},
+        {"oooh.wav", toPcm16(oooh(), CuePeak)},
     };
 }
 

@@ -6,11 +6,11 @@
 
 namespace pellora::tools {
 
-inline constexpr int kCueSampleRate = 22050;
+inline constexpr int CueSampleRate = 22050;
 
 struct SampleCue {
     std::string fileName;
-    std::vector<std::int16_t> samples;  // mono at kCueSampleRate
+    std::vector<std::int16_t> samples;  // mono at CueSampleRate
 };
 
 // The five cues the game looks for beside the program: three move clicks, a cheer for a win and

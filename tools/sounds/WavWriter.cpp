@@ -28,9 +28,9 @@ std::vector<std::uint8_t> encodeWav(const WavLayout& layout,
     const auto dataBytes = static_cast<std::uint32_t>(sampleBytes.size());
     const std::uint32_t padding = dataBytes & 1;
     std::vector<std::uint8_t> out;
-    out.reserve(kWavHeaderBytes + dataBytes + padding);
+    out.reserve(WavHeaderBytes + dataBytes + padding);
     putTag(out, "RIFF");
-    putU32(out, static_cast<std::uint32_t>(kWavHeaderBytes - 8) + dataBytes + padding);
+    putU32(out, static_cast<std::uint32_t>(WavHeaderBytes - 8) + dataBytes + padding);
     putTag(out, "WAVE");
     putTag(out, "fmt ");
     putU32(out, 16);

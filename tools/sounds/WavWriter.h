@@ -18,10 +18,10 @@ struct WavLayout {
 };
 
 // Offsets of the length fields in the canonical header.
-inline constexpr std::size_t kWavRiffSizeOffset = 4;
-inline constexpr std::size_t kWavFmtSizeOffset = 16;
-inline constexpr std::size_t kWavDataSizeOffset = 40;
-inline constexpr std::size_t kWavHeaderBytes = 44;
+inline constexpr std::size_t WavRiffSizeOffset = 4;
+inline constexpr std::size_t WavFmtSizeOffset = 16;
+inline constexpr std::size_t WavDataSizeOffset = 40;
+inline constexpr std::size_t WavHeaderBytes = 44;
 
 std::vector<std::uint8_t> encodeWav(const WavLayout& layout,
                                     std::span<const std::uint8_t> sampleBytes);

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     for (const pellora::tools::SampleCue& cue : pellora::tools::synthesiseSampleCues()) {
         const std::vector<std::uint8_t> wav =
-            pellora::tools::encodeWav16(cue.samples, pellora::tools::kCueSampleRate);
+            pellora::tools::encodeWav16(cue.samples, pellora::tools::CueSampleRate);
         const std::filesystem::path path = folder / cue.fileName;
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(wav.data()),

@@ -9,7 +9,7 @@ namespace pellora::ui {
 // A picture file that cannot be loaded or a picture that cannot be decoded; the message is
 // shown to the player as it is.
 class PictureError : public game::Exception {
-public:
+  public:
     using game::Exception::Exception;
     std::string className() const override { return "PictureError"; }
 };

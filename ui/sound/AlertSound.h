@@ -11,11 +11,11 @@ namespace pellora::ui {
 // that it sounds even when every file beside the program is gone.
 class AlertSound {
   public:
-    static constexpr int kSampleRate = 22050;
+    static constexpr int SampleRate = 22050;
 
     AlertSound();
 
-    PcmView view() const { return {SampleFormat::S16, 1, kSampleRate, bytes_}; }
+    PcmView view() const { return {SampleFormat::S16, 1, SampleRate, bytes_}; }
 
   private:
     std::vector<std::uint8_t> bytes_;  // 16-bit little-endian mono

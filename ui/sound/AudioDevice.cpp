@@ -8,15 +8,14 @@ namespace {
 
 // The end of a cue is announced only after this many whole buffers of silence, so that the
 // cue's last samples have left SDL's buffer before anyone closes the device.
-constexpr int kSilentBuffersBeforeEnd = 2;
+constexpr int SilentBuffersBeforeEnd = 2;
 
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioDevice::open(const AudioRequest& request,
                                                std::uint32_t endEvent) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
-    }
     auto feed = std::make_unique<Feed>();
     feed->endEvent = endEvent;
     SDL_AudioSpec wanted{};
@@ -50,7 +49,7 @@ void SDLCALL AudioDevice::fill(void* userdata, Uint8* stream, int length) {
     const std::span<std::uint8_t> buffer(stream, static_cast<std::size_t>(length));
     const std::size_t n = feed.cue ? feed.cue->read(buffer) : 0;
     std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(n), buffer.end(), feed.silence);
-    if (n == 0 && !feed.endPosted && ++feed.silentBuffers >= kSilentBuffersBeforeEnd) {
+    if (n == 0 && !feed.endPosted && ++feed.silentBuffers >= SilentBuffersBeforeEnd) {
         feed.endPosted = true;
         if (feed.endEvent != 0) {
             SDL_Event event{};

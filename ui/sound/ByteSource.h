@@ -23,9 +23,8 @@ class MemoryBytes final : public ByteSource {
 
     std::uint64_t size() const override { return bytes_.size(); }
     bool read(std::uint64_t offset, std::span<std::uint8_t> into) override {
-        if (offset > bytes_.size() || into.size() > bytes_.size() - offset) {
+        if (offset > bytes_.size() || into.size() > bytes_.size() - offset)
             return false;
-        }
         std::memcpy(into.data(), bytes_.data() + offset, into.size());
         return true;
     }

@@ -12,14 +12,12 @@ namespace pellora::ui {
 std::unique_ptr<CueFile> CueFile::open(const std::string& path) {
     // Non-blocking open, so that a named pipe in the file's place cannot hang the window.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
+    if (fd < 0)
         return nullptr;
-    }
     auto file = std::make_unique<CueFile>(OpenedKey{}, fd, 0);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         return nullptr;
-    }
     file->size_ = static_cast<std::uint64_t>(info.st_size);
     return file;
 }
@@ -29,15 +27,14 @@ CueFile::~CueFile() {
 }
 
 bool CueFile::read(std::uint64_t offset, std::span<std::uint8_t> into) {
-    if (into.size() >= kWindowBytes) {  // a block of samples: no use copying it twice
+    if (into.size() >= WindowBytes)  // a block of samples: no use copying it twice
         return readFully(offset, into);
-    }
     const bool inWindow = offset >= windowOffset_ && offset - windowOffset_ <= windowBytes_ &&
                           into.size() <= windowBytes_ - (offset - windowOffset_);
     if (!inWindow) {
         windowOffset_ = offset;
         windowBytes_ = static_cast<std::size_t>(
-            std::min<std::uint64_t>(kWindowBytes, size_ > offset ? size_ - offset : 0));
+            std::min<std::uint64_t>(WindowBytes, size_ > offset ? size_ - offset : 0));
         if (windowBytes_ < into.size() ||
             !readFully(offset, std::span(window_).first(windowBytes_))) {
             windowBytes_ = 0;
@@ -54,12 +51,10 @@ bool CueFile::readFully(std::uint64_t offset, std::span<std::uint8_t> into) cons
     while (filled < into.size()) {
         const ssize_t got = ::pread(fd_, into.data() + filled, into.size() - filled,
                                     static_cast<off_t>(offset + filled));
-        if (got < 0 && errno == EINTR) {
+        if (got < 0 && errno == EINTR)
             continue;
-        }
-        if (got <= 0) {
+        if (got <= 0)
             return false;  // a read error, or the file shrank under us
-        }
         filled += static_cast<std::size_t>(got);
     }
     return true;

@@ -33,11 +33,11 @@ class CueFile final : public ByteSource {
   private:
     bool readFully(std::uint64_t offset, std::span<std::uint8_t> into) const;
 
-    static constexpr std::size_t kWindowBytes = 4096;
+    static constexpr std::size_t WindowBytes = 4096;
 
     int fd_;
     std::uint64_t size_;
-    std::array<std::uint8_t, kWindowBytes> window_{};
+    std::array<std::uint8_t, WindowBytes> window_{};
     std::uint64_t windowOffset_ = 0;
     std::size_t windowBytes_ = 0;
 };

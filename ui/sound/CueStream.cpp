@@ -9,7 +9,7 @@ namespace {
 
 // Each block is converted whole before any of it is played, so a small one keeps the wait for a
 // cue's first sound short (bench_sound: BM_LongCueFirstBuffer).
-constexpr std::size_t kBlockBytes = 4096;
+constexpr std::size_t BlockBytes = 4096;
 
 SDL_AudioFormat sdlFormatOf(SampleFormat format) {
     switch (format) {
@@ -49,13 +49,11 @@ std::uint64_t deviceBytesOf(const WavSamples& samples, const SDL_AudioSpec& devi
 std::unique_ptr<CueStream> CueStream::openFile(const std::string& path,
                                                const SDL_AudioSpec& device) {
     std::unique_ptr<CueFile> file = CueFile::open(path);
-    if (!file) {
+    if (!file)
         return nullptr;
-    }
     const std::optional<WavSamples> samples = parseWav(*file);
-    if (!samples) {
+    if (!samples)
         return nullptr;
-    }
     return open(std::move(file), *samples, device);
 }
 
@@ -64,9 +62,8 @@ std::unique_ptr<CueStream> CueStream::open(std::unique_ptr<ByteSource> source,
     SDL_AudioStream* const stream =
         SDL_NewAudioStream(sdlFormatOf(samples.format), static_cast<Uint8>(samples.channels),
                            samples.sampleRate, device.format, device.channels, device.freq);
-    if (stream == nullptr) {
+    if (stream == nullptr)
         return nullptr;
-    }
     return std::make_unique<CueStream>(MadeKey{}, std::move(source), samples, stream,
                                        deviceBytesOf(samples, device));
 }
@@ -79,7 +76,7 @@ CueStream::CueStream(MadeKey, std::unique_ptr<ByteSource> source, const WavSampl
       deviceBytesLeft_(deviceBytes),
       // A second of silence is far more than any resampler holds back.
       silenceLeft_(static_cast<std::uint64_t>(samples.sampleRate) * samples.frameBytes()),
-      block_(kBlockBytes / samples.frameBytes() * samples.frameBytes()) {}
+      block_(BlockBytes / samples.frameBytes() * samples.frameBytes()) {}
 
 std::size_t CueStream::read(std::span<std::uint8_t> out) {
     std::size_t written = 0;
@@ -101,9 +98,8 @@ bool CueStream::feed() {
     const std::uint64_t left = samples_.bytes - sourceRead_;
     std::span<std::uint8_t> next = block_;
     if (left == 0) {
-        if (silenceLeft_ == 0) {
+        if (silenceLeft_ == 0)
             return false;
-        }
         next = next.first(
             static_cast<std::size_t>(std::min<std::uint64_t>(silenceLeft_, next.size())));
         silenceLeft_ -= next.size();
@@ -111,9 +107,8 @@ bool CueStream::feed() {
     } else {
         next = next.first(static_cast<std::size_t>(std::min<std::uint64_t>(left, next.size())));
         // A file that shrank while it played ends the cue where it now ends.
-        if (!source_->read(samples_.offset + sourceRead_, next)) {
+        if (!source_->read(samples_.offset + sourceRead_, next))
             return false;
-        }
         sourceRead_ += next.size();
     }
     std::span<const std::uint8_t> put = next;

@@ -16,38 +16,32 @@ SdlSoundPlayer::SdlSoundPlayer(AudioRequest request, OpenAudioOutput openOutput)
 
 void SdlSoundPlayer::play(const std::string& fullPath) noexcept {
     try {
-        if (output_ && output_->lost()) {
+        if (output_ && output_->lost())
             output_.reset();
-        }
         // Tried at every cue: the sound card may come back at any time.
-        if (!output_) {
+        if (!output_)
             output_ = openOutput_(request_, cueEndEvent_);
-        }
-        if (output_) {
+        if (output_)
             output_->play(streamFor(fullPath));
-        }
     } catch (...) {
         // Out of memory while preparing a cue: that cue is skipped, the game goes on.
     }
 }
 
 void SdlSoundPlayer::releaseIdleDevice() {
-    if (output_ && (output_->finished() || output_->lost())) {
+    if (output_ && (output_->finished() || output_->lost()))
         output_.reset();
-    }
 }
 
 std::unique_ptr<CueStream> SdlSoundPlayer::streamFor(const std::string& path) {
-    if (auto stream = CueStream::openFile(path, output_->spec())) {
+    if (auto stream = CueStream::openFile(path, output_->spec()))
         return stream;
-    }
     return alertStream();
 }
 
 std::unique_ptr<CueStream> SdlSoundPlayer::alertStream() {
-    if (!alert_) {
+    if (!alert_)
         alert_.emplace();
-    }
     const PcmView alert = alert_->view();
     const WavSamples samples{alert.format, alert.channels, alert.sampleRate, 0,
                              alert.samples.size()};

@@ -10,9 +10,9 @@
 namespace pellora::ui {
 
 // SDL converts at most 8 channels; a rate outside this range is taken for a broken header.
-inline constexpr int kMinSampleRate = 1000;
-inline constexpr int kMaxSampleRate = 384000;
-inline constexpr int kMaxChannels = 8;
+inline constexpr int MinSampleRate = 1000;
+inline constexpr int MaxSampleRate = 384000;
+inline constexpr int MaxChannels = 8;
 
 // Where a WAV file keeps its samples, and how they are stored. Any number of them: a long cue
 // is read piece by piece while it plays, so its length costs no memory.
