@@ -59,8 +59,7 @@ EventLoop::EventLoop(Application& application) : application_(&application) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("Cannot open the display: no display is available");
     }
-    // The only way SDL tells that another program destroyed one of our windows.
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    watchForLostWindows();
 }
 
 EventLoop::~EventLoop() {

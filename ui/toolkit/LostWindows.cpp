@@ -30,7 +30,16 @@ int dropErrorsAboutOwnWindows(Display* display, XErrorEvent* error) {
     return previousHandler != nullptr ? previousHandler(display, error) : 0;
 }
 
+int keepOnlyDestructions(void*, SDL_Event* event) {
+    return event->type != SDL_SYSWMEVENT || destroyedWindowOf(*event) ? 1 : 0;
+}
+
 }  // namespace
+
+void watchForLostWindows() {
+    SDL_SetEventFilter(keepOnlyDestructions, nullptr);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
 
 void dropErrorsAboutLostWindows() {
     if (previousHandler == nullptr)

@@ -23,6 +23,11 @@ using NativeWindowId = unsigned long;
 // this handler as the one it hands errors on to.
 void dropErrorsAboutLostWindows();
 
+// Has SDL report the destruction of a window as an SDL_SYSWMEVENT, and only that of the window
+// system's own events, which would otherwise wake the event loop for nothing. Call once SDL's
+// video runs.
+void watchForLostWindows();
+
 // Remembers a window as ours for good: errors about it may still arrive after it is gone.
 void rememberOwnWindow(NativeWindowId window);
 NativeWindowId nativeIdOf(SDL_Window* window);
