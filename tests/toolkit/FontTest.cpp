@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
 #include "ui/toolkit/Bitmap.h"
 #include "ui/toolkit/FreeTypeFont.h"
 #include "ui/toolkit/Painter.h"
@@ -46,6 +53,39 @@ TEST(SystemFontProviderTest, SameSpecSharesOneFontAndBoldDiffers) {
     EXPECT_EQ(fonts().font({"Arial", 19}), fonts().font({"Arial", 19}));
     EXPECT_GT(fonts().font({"Arial", 19, true})->measure("START").width,
               fonts().font({"Arial", 19})->measure("START").width);
+}
+
+TEST(FreeTypeFaceTest, RefusesWhatIsNoScalableFaceWhereverItFallsShort) {
+    const std::string good = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+    std::ifstream in(good, std::ios::binary);
+    const std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(font.size(), 100000u) << good;
+    const auto library = std::make_shared<const FreeTypeLibrary>();
+    EXPECT_NO_THROW(FreeTypeFace(library, good, 0));
+
+    const std::filesystem::path folder = testing::TempDir();
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    // The table directory is whole in the first kilobyte; the tables it points to are not.
+    for (const Case& c : {Case{"empty.ttf", ""}, Case{"text.ttf", "not a font\n"},
+                          Case{"directory-only.ttf", font.substr(0, 1024)}}) {
+        const std::string path = folder / c.name;
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        EXPECT_THROW(FreeTypeFace(library, path, 0), std::runtime_error) << c.name;
+    }
+    EXPECT_THROW(FreeTypeFace(library, folder / "missing.ttf", 0), std::runtime_error);
+
+    // Half a file opens, as its glyphs are read only when drawn; those past its end draw blank.
+    const std::string half = folder / "half.ttf";
+    std::ofstream(half, std::ios::binary) << font.substr(0, font.size() / 2);
+    const FreeTypeFont cut(std::make_shared<const FreeTypeFace>(library, half, 0), 12, false);
+    Bitmap canvas(400, 20, colors::White);
+    Painter painter(canvas);
+    cut.draw(painter, {0, 0}, "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789",
+             colors::Black);
+    EXPECT_GT(cut.measure("Pellora").width, 0);
 }
 
 TEST(FreeTypeFontTest, DrawsAntialiasedTextOverTheBackgroundWithinTheLine) {

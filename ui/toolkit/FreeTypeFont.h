@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct FT_SizeRec_* FT_Size;
+typedef struct FT_StreamRec_ FT_StreamRec;
 
 namespace pellora::ui {
 
@@ -28,8 +30,10 @@ class FreeTypeLibrary {
     FT_Library library_ = nullptr;
 };
 
-// One face of a font file, opened once and shared by every size drawn from it: each opening
-// maps the file anew, and the pages its glyphs touch would be resident once per size.
+// One face of a font file, opened once and shared by every size drawn from it. The file is read
+// as FreeType asks for its tables and glyphs rather than mapped whole: a mapping keeps resident
+// every page the lookups touch and the pages around them, a few hundred kilobytes a font, for
+// the few dozen glyphs the game draws.
 class FreeTypeFace {
   public:
     // Throws std::runtime_error when the file cannot be loaded as a scalable face.
@@ -44,6 +48,9 @@ class FreeTypeFace {
   private:
     std::shared_ptr<const FreeTypeLibrary> library_;
     std::string file_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream_;
+    // FreeType reads through this record for as long as the face lives.
+    std::unique_ptr<FT_StreamRec> reader_;
     FT_Face face_ = nullptr;
 };
 
