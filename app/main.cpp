@@ -29,7 +29,7 @@ using namespace pellora;
 
 void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platform) {
     ui::Application application(app::applicationTitle(platformInfo.programFilePath()));
-    ui::SystemFontProvider fonts;
+    ui::SystemFontProvider fonts(ui::playerFontChoiceCache());
     ui::EventLoop loop(application);
     ui::SdlSoundPlayer sound;
     // SDL's audio thread runs while the device is open: it is closed whenever a cue is over, and

@@ -57,14 +57,26 @@ int intOf(FcPattern* p, const char* object, int fallback) {
 
 }  // namespace
 
-SystemFontProvider::SystemFontProvider() : library_(std::make_shared<FreeTypeLibrary>()) {
-    if (FcInit() == FcFalse)
-        throw std::runtime_error("Cannot start fontconfig");
-}
+SystemFontProvider::SystemFontProvider(std::optional<FontChoiceCache> choices)
+    : library_(std::make_shared<FreeTypeLibrary>()), choices_(std::move(choices)) {}
 
 SystemFontProvider::~SystemFontProvider() = default;
 
-SystemFontProvider::FontFile SystemFontProvider::locate(const FontSpec& spec) const {
+FontChoice SystemFontProvider::choose(const FontSpec& spec) {
+    if (choices_) {
+        if (auto remembered = choices_->find(spec.family, spec.bold))
+            return *remembered;
+    }
+    FontChoice choice = locate(spec);
+    if (choices_)
+        choices_->remember(spec.family, spec.bold, choice);
+    return choice;
+}
+
+FontChoice SystemFontProvider::locate(const FontSpec& spec) {
+    if (!fontconfigStarted_ && FcInit() == FcFalse)
+        throw std::runtime_error("Cannot start fontconfig");
+    fontconfigStarted_ = true;
     Request request = translate(spec);
     Pattern match = bestMatch(request);
     // A substitute family we asked for by name but that is not installed: fall back to a bold
@@ -76,7 +88,7 @@ SystemFontProvider::FontFile SystemFontProvider::locate(const FontSpec& spec) co
     }
     if (!match)
         throw std::runtime_error("No font found for " + spec.family);
-    FontFile file{stringOf(match.get(), FC_FILE), intOf(match.get(), FC_INDEX, 0), false};
+    FontChoice file{stringOf(match.get(), FC_FILE), intOf(match.get(), FC_INDEX, 0), false};
     if (file.path.empty())
         throw std::runtime_error("No font found for " + spec.family);
     file.synthesizeBold = request.weight >= FC_WEIGHT_BOLD &&
@@ -92,8 +104,8 @@ std::shared_ptr<const FreeTypeFont> SystemFontProvider::freeTypeFont(const FontS
     const auto familyKey = std::make_pair(spec.family, spec.bold);
     auto located = files_.find(familyKey);
     if (located == files_.end())
-        located = files_.emplace(familyKey, locate(spec)).first;
-    const FontFile& file = located->second;
+        located = files_.emplace(familyKey, choose(spec)).first;
+    const FontChoice& file = located->second;
     auto& face = faces_[{file.path, file.index}];
     if (!face)
         face = std::make_shared<const FreeTypeFace>(library_, file.path, file.index);

@@ -2,11 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "ui/toolkit/Font.h"
+#include "ui/toolkit/FontChoiceCache.h"
 
 namespace pellora::ui {
 
@@ -16,10 +18,11 @@ class FreeTypeFont;
 
 // Finds fonts on this system through fontconfig and loads them with FreeType. "Arial" resolves
 // to its metric twin Liberation Sans; "Arial Black" has no free twin, so it takes the blackest
-// weight of Lato, or a bold sans where Lato is missing. Loaded fonts are kept for reuse.
+// weight of Lato, or a bold sans where Lato is missing. Loaded fonts are kept for reuse. With a
+// cache of earlier choices, fontconfig is started only for a family the cache cannot answer.
 class SystemFontProvider final : public FontProvider {
   public:
-    SystemFontProvider();
+    explicit SystemFontProvider(std::optional<FontChoiceCache> choices = std::nullopt);
     ~SystemFontProvider() override;
     SystemFontProvider(const SystemFontProvider&) = delete;
     SystemFontProvider& operator=(const SystemFontProvider&) = delete;
@@ -32,15 +35,13 @@ class SystemFontProvider final : public FontProvider {
     static constexpr const char* MessageFamily = "sans-serif";
 
   private:
-    struct FontFile {
-        std::string path;
-        int index = 0;
-        bool synthesizeBold = false;
-    };
-    FontFile locate(const FontSpec& spec) const;
+    FontChoice choose(const FontSpec& spec);
+    FontChoice locate(const FontSpec& spec);
 
     std::shared_ptr<const FreeTypeLibrary> library_;
-    std::map<std::pair<std::string, bool>, FontFile> files_;
+    std::optional<FontChoiceCache> choices_;
+    bool fontconfigStarted_ = false;
+    std::map<std::pair<std::string, bool>, FontChoice> files_;
     std::map<std::pair<std::string, int>, std::shared_ptr<const FreeTypeFace>> faces_;
     std::map<std::tuple<std::string, int, bool>, std::shared_ptr<const FreeTypeFont>> fonts_;
 };
