@@ -5,6 +5,8 @@
 # Needs: GAME_DIR (the ready-to-play folder), CLOSE_WINDOW and XWD_PIXEL (the two helper tools).
 
 work=$(mktemp -d)
+# The games remember their font choices here rather than in the caller's home.
+export XDG_CACHE_HOME="$work/cache"
 xvfb_pid=""
 game_pid=""
 window=""
