@@ -8,16 +8,20 @@
 namespace pellora::ui {
 
 JpegPicture::JpegPicture(std::vector<std::uint8_t> stream, int shownRows)
-    : stream_(std::move(stream)) {
+    : JpegPicture(std::move(stream), {}, shownRows) {}
+
+JpegPicture JpegPicture::fromBytes(std::span<const std::uint8_t> stream) {
+    return JpegPicture({}, stream, AllRows);
+}
+
+JpegPicture::JpegPicture(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> stream,
+                         int shownRows)
+    : owned_(std::move(owned)), stream_(owned_.empty() ? stream : owned_) {
     if (stream_.empty())
         return;
     if (const JpegResult code = readJpegHeader(stream_, shownRows, header_); code != 0)
         throw jpegError(code);
     shownRows_ = std::min(shownRows, header_.height);
-}
-
-JpegPicture JpegPicture::fromBytes(std::span<const std::uint8_t> stream) {
-    return JpegPicture(std::vector<std::uint8_t>(stream.begin(), stream.end()));
 }
 
 const Bitmap& JpegPicture::pixels() const {
@@ -27,6 +31,8 @@ const Bitmap& JpegPicture::pixels() const {
     // every pixel defined whatever the decoder leaves.
     Bitmap decoded(header_.width, shownRows_, rgb(128, 128, 128));
     const JpegResult code = decodeJpeg(stream_, decoded);
+    stream_ = {};
+    owned_ = {};
     if (code != 0) {
         pixels_.emplace();
         throw jpegError(code);

@@ -13,7 +13,7 @@
 namespace pellora::ui {
 
 // A JPEG picture: the compressed stream held in memory, its header read at once, its pixels
-// decoded at the first drawing and kept for every later one.
+// decoded at the first drawing and kept for every later one. The stream is let go once decoded.
 class JpegPicture {
   public:
     // Every row of a picture, for a caller that shows it whole.
@@ -26,15 +26,18 @@ class JpegPicture {
     // "JPEG error #<n>". An empty stream is accepted: it has no size, and its decoder error
     // comes at the first drawing.
     explicit JpegPicture(std::vector<std::uint8_t> stream, int shownRows = AllRows);
-    // A copy of `stream`, for pictures built into the program.
+    // A picture built into the program: `stream` is read where it lies, so it must outlive the
+    // picture's decoding.
     static JpegPicture fromBytes(std::span<const std::uint8_t> stream);
+    // Moved, never copied: the stream in view may be the picture's own.
+    JpegPicture(JpegPicture&&) = default;
+    JpegPicture& operator=(JpegPicture&&) = default;
 
     int width() const { return header_.width; }
     int height() const { return header_.height; }
     Size size() const { return {header_.width, header_.height}; }
     bool isGreyscale() const { return header_.components == 1; }
     bool isProgressive() const { return header_.progressive; }
-    std::span<const std::uint8_t> stream() const { return stream_; }
 
     // The decoded picture: the header's width and the shown rows. The first call decodes; when
     // decoding fails, that call throws PictureError "JPEG error #<n>" and every later call returns
@@ -45,10 +48,15 @@ class JpegPicture {
     bool isDecoded() const { return pixels_.has_value(); }
 
   private:
-    std::vector<std::uint8_t> stream_;
+    JpegPicture(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> stream,
+                int shownRows);
+
+    // Decoding waits for the first drawing, which may come through a const reference; the
+    // stream goes with it.
+    mutable std::vector<std::uint8_t> owned_;
+    mutable std::span<const std::uint8_t> stream_;
     JpegHeader header_;
     int shownRows_ = 0;
-    // Decoding waits for the first drawing, which may come through a const reference.
     mutable std::optional<Bitmap> pixels_;
 };
 

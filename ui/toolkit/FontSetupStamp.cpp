@@ -87,7 +87,7 @@ std::string systemFontSetupStamp() {
         data + "/fonts",       home + "/.fonts",         "/usr/share/fonts",
         "/usr/local/share/fonts"};
     const std::vector<std::string> settings = {
-        "fontconfig " + std::to_string(FcGetVersion()), "LANG=" + environment("LANG"),
+        "fontconfig " + std::to_string(FC_VERSION), "LANG=" + environment("LANG"),
         "LC_ALL=" + environment("LC_ALL"), "LC_CTYPE=" + environment("LC_CTYPE"),
         "FC_LANG=" + environment("FC_LANG")};
     return fontSetupStamp(places, settings);

@@ -1,19 +1,13 @@
 #include "ui/toolkit/SystemFontProvider.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <stdexcept>
 
+#include "ui/toolkit/FontconfigLibrary.h"
 #include "ui/toolkit/FreeTypeFont.h"
 
 namespace pellora::ui {
 
 namespace {
-
-struct PatternDeleter {
-    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
-using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
 struct Request {
     std::string family;
@@ -25,34 +19,6 @@ Request translate(const FontSpec& spec) {
     if (spec.family == "Arial Black")
         return {"Lato", FC_WEIGHT_BLACK};
     return {spec.family, spec.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR};
-}
-
-Pattern bestMatch(const Request& request) {
-    Pattern pattern(FcPatternCreate());
-    if (!pattern)
-        throw std::runtime_error("Out of memory looking up a font");
-    FcPatternAddString(pattern.get(), FC_FAMILY,
-                       reinterpret_cast<const FcChar8*>(request.family.c_str()));
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, request.weight);
-    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result = FcResultNoMatch;
-    return Pattern(FcFontMatch(nullptr, pattern.get(), &result));
-}
-
-std::string stringOf(FcPattern* p, const char* object) {
-    FcChar8* value = nullptr;
-    if (FcPatternGetString(p, object, 0, &value) != FcResultMatch || value == nullptr)
-        return {};
-    return reinterpret_cast<const char*>(value);
-}
-
-int intOf(FcPattern* p, const char* object, int fallback) {
-    int value = fallback;
-    FcPatternGetInteger(p, object, 0, &value);
-    return value;
 }
 
 }  // namespace
@@ -74,26 +40,21 @@ FontChoice SystemFontProvider::choose(const FontSpec& spec) {
 }
 
 FontChoice SystemFontProvider::locate(const FontSpec& spec) {
-    if (!fontconfigStarted_ && FcInit() == FcFalse)
-        throw std::runtime_error("Cannot start fontconfig");
-    fontconfigStarted_ = true;
+    if (!fontconfig_)
+        fontconfig_ = std::make_unique<const FontconfigLibrary>();
     Request request = translate(spec);
-    Pattern match = bestMatch(request);
+    auto match = fontconfig_->bestMatch(request.family, request.weight);
     // A substitute family we asked for by name but that is not installed: fall back to a bold
     // sans rather than whatever fontconfig offers at regular weight.
-    if (match && spec.family == "Arial Black" &&
-        stringOf(match.get(), FC_FAMILY) != request.family) {
+    if (match && spec.family == "Arial Black" && match->family != request.family) {
         request = {"sans-serif", FC_WEIGHT_BOLD};
-        match = bestMatch(request);
+        match = fontconfig_->bestMatch(request.family, request.weight);
     }
-    if (!match)
+    if (!match || match->file.empty())
         throw std::runtime_error("No font found for " + spec.family);
-    FontChoice file{stringOf(match.get(), FC_FILE), intOf(match.get(), FC_INDEX, 0), false};
-    if (file.path.empty())
-        throw std::runtime_error("No font found for " + spec.family);
-    file.synthesizeBold = request.weight >= FC_WEIGHT_BOLD &&
-                          intOf(match.get(), FC_WEIGHT, FC_WEIGHT_REGULAR) < FC_WEIGHT_DEMIBOLD;
-    return file;
+    const bool synthesizeBold =
+        request.weight >= FC_WEIGHT_BOLD && match->weight < FC_WEIGHT_DEMIBOLD;
+    return {match->file, match->index, synthesizeBold};
 }
 
 std::shared_ptr<const FreeTypeFont> SystemFontProvider::freeTypeFont(const FontSpec& spec) {

@@ -12,6 +12,7 @@
 
 namespace pellora::ui {
 
+class FontconfigLibrary;
 class FreeTypeLibrary;
 class FreeTypeFace;
 class FreeTypeFont;
@@ -40,7 +41,8 @@ class SystemFontProvider final : public FontProvider {
 
     std::shared_ptr<const FreeTypeLibrary> library_;
     std::optional<FontChoiceCache> choices_;
-    bool fontconfigStarted_ = false;
+    // Loaded at the first lookup the cache cannot answer.
+    std::unique_ptr<const FontconfigLibrary> fontconfig_;
     std::map<std::pair<std::string, bool>, FontChoice> files_;
     std::map<std::pair<std::string, int>, std::shared_ptr<const FreeTypeFace>> faces_;
     std::map<std::tuple<std::string, int, bool>, std::shared_ptr<const FreeTypeFont>> fonts_;
