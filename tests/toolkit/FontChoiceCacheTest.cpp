@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +21,10 @@ namespace fs = std::filesystem;
 
 const std::string Regular = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 const std::string Black = "/usr/share/fonts/truetype/lato/Lato-Black.ttf";
+
+std::function<std::string()> stamped(const std::string& stamp) {
+    return [stamp] { return stamp; };
+}
 
 class FontChoiceCacheTest : public testing::Test {
   protected:
@@ -51,31 +54,41 @@ TEST_F(FontChoiceCacheTest, ChoicesHoldUnderTheirStampAcrossStarts) {
     const FontChoice regular{Regular, 0, false};
     const FontChoice black{Black, 0, true};
     {
-        FontChoiceCache cache(file_, "stamp-a");
+        FontChoiceCache cache(file_, stamped("stamp-a"));
         EXPECT_FALSE(cache.find("Arial", false));
         cache.remember("Arial", false, regular);
         cache.remember("Arial Black", true, black);
     }
-    const FontChoiceCache again(file_, "stamp-a");
+    const FontChoiceCache again(file_, stamped("stamp-a"));
     EXPECT_EQ(again.find("Arial", false), regular);
     EXPECT_EQ(again.find("Arial Black", true), black);
     EXPECT_FALSE(again.find("Arial", true));
-    EXPECT_FALSE(FontChoiceCache(file_, "stamp-b").find("Arial", false));
+    EXPECT_FALSE(FontChoiceCache(file_, stamped("stamp-b")).find("Arial", false));
     EXPECT_EQ(fs::status(fs::path(file_).parent_path()).permissions() & fs::perms::all,
               fs::perms::owner_all);
+}
+
+TEST_F(FontChoiceCacheTest, TheFileCarriesTheStampOfWhenItWasWritten) {
+    // As when starting fontconfig makes its own cache folder.
+    std::string setup = "before";
+    FontChoiceCache cache(file_, [&] { return setup; });
+    setup = "after";
+    cache.remember("Arial", false, {Regular, 0, false});
+    EXPECT_TRUE(FontChoiceCache(file_, stamped("after")).find("Arial", false));
+    EXPECT_FALSE(FontChoiceCache(file_, stamped("before")).find("Arial", false));
 }
 
 TEST_F(FontChoiceCacheTest, AChoiceLapsesWhenItsFileChanges) {
     const std::string font = (folder_ / "copy.ttf").string();
     fs::create_directories(folder_);
     fs::copy_file(Regular, font);
-    FontChoiceCache(file_, "stamp").remember("Arial", false, {font, 0, false});
-    ASSERT_TRUE(FontChoiceCache(file_, "stamp").find("Arial", false));
+    FontChoiceCache(file_, stamped("stamp")).remember("Arial", false, {font, 0, false});
+    ASSERT_TRUE(FontChoiceCache(file_, stamped("stamp")).find("Arial", false));
 
     std::ofstream(font, std::ios::app) << "more";
-    EXPECT_FALSE(FontChoiceCache(file_, "stamp").find("Arial", false));
+    EXPECT_FALSE(FontChoiceCache(file_, stamped("stamp")).find("Arial", false));
     fs::remove(font);
-    EXPECT_FALSE(FontChoiceCache(file_, "stamp").find("Arial", false));
+    EXPECT_FALSE(FontChoiceCache(file_, stamped("stamp")).find("Arial", false));
 }
 
 TEST_F(FontChoiceCacheTest, AFileItCannotTrustIsIgnoredAndRewritten) {
@@ -98,17 +111,17 @@ TEST_F(FontChoiceCacheTest, AFileItCannotTrustIsIgnoredAndRewritten) {
              Case{"huge", header + std::string(100000, 'x') + "\n"},
          }) {
         write(c.text);
-        FontChoiceCache cache(file_, "stamp");
+        FontChoiceCache cache(file_, stamped("stamp"));
         EXPECT_FALSE(cache.find("Arial", false)) << c.name;
         cache.remember("Arial", false, {Regular, 0, false});
-        EXPECT_TRUE(FontChoiceCache(file_, "stamp").find("Arial", false)) << c.name;
+        EXPECT_TRUE(FontChoiceCache(file_, stamped("stamp")).find("Arial", false)) << c.name;
     }
     // A folder in the file's place: nothing is remembered, and nothing fails.
     fs::remove(file_);
     fs::create_directories(file_);
-    FontChoiceCache cache(file_, "stamp");
+    FontChoiceCache cache(file_, stamped("stamp"));
     cache.remember("Arial", false, {Regular, 0, false});
-    EXPECT_FALSE(FontChoiceCache(file_, "stamp").find("Arial", false));
+    EXPECT_FALSE(FontChoiceCache(file_, stamped("stamp")).find("Arial", false));
 }
 
 TEST_F(FontChoiceCacheTest, TheStampFollowsEveryChangeOfTheFontSetup) {
@@ -142,14 +155,22 @@ TEST_F(FontChoiceCacheTest, TheStampFollowsEveryChangeOfTheFontSetup) {
 TEST_F(FontChoiceCacheTest, TheProviderAsksFontconfigOnlyWhatTheCacheCannotAnswer) {
     {
         // A choice remembered for Arial is taken as it stands.
-        FontChoiceCache cache(file_, "stamp");
+        FontChoiceCache cache(file_, stamped("stamp"));
         cache.remember("Arial", false, {Black, 0, false});
-        SystemFontProvider fonts(FontChoiceCache(file_, "stamp"));
+        SystemFontProvider fonts(FontChoiceCache(file_, stamped("stamp")));
         EXPECT_EQ(fonts.freeTypeFont({"Arial", 12})->familyName(), "Lato");
         // Bold was not remembered: fontconfig answers, and the answer is kept.
         EXPECT_EQ(fonts.freeTypeFont({"Arial", 12, true})->familyName(), "Liberation Sans");
     }
-    EXPECT_TRUE(FontChoiceCache(file_, "stamp").find("Arial", true));
+    EXPECT_TRUE(FontChoiceCache(file_, stamped("stamp")).find("Arial", true));
+
+    // A remembered file that is no font (any more) gives way to fontconfig's answer.
+    const std::string notAFont = (folder_ / "not-a-font.ttf").string();
+    std::ofstream(notAFont) << "plain text";
+    FontChoiceCache(file_, stamped("stamp")).remember("Arial Black", false, {notAFont, 0, false});
+    SystemFontProvider fonts(FontChoiceCache(file_, stamped("stamp")));
+    EXPECT_EQ(fonts.freeTypeFont({"Arial Black", 20})->familyName(), "Lato");
+    EXPECT_EQ(FontChoiceCache(file_, stamped("stamp")).find("Arial Black", false)->path, Black);
 }
 
 }  // namespace

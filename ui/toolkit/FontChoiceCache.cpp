@@ -38,8 +38,7 @@ std::optional<FileAge> regularFileAge(const std::string& path) {
 std::vector<std::string> fieldsOf(const std::string& text, char separator) {
     std::vector<std::string> fields;
     std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos;
-         start = end + 1)
+    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
         fields.push_back(text.substr(start, end - start));
     fields.push_back(text.substr(start));
     return fields;
@@ -83,7 +82,7 @@ std::optional<std::string> smallFileText(const std::string& path) {
 
 // Each missing folder of `folder`'s path, made private to the player as caches are.
 void makeFolders(const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         const std::string part = folder.substr(0, slash);
         if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
             return;
@@ -98,7 +97,7 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
-FontChoiceCache::FontChoiceCache(std::string file, std::string stamp)
+FontChoiceCache::FontChoiceCache(std::string file, std::function<std::string()> stamp)
     : file_(std::move(file)), stamp_(std::move(stamp)) {
     load();
 }
@@ -108,7 +107,7 @@ void FontChoiceCache::load() {
     if (!text || !text->ends_with('\n'))
         return;
     std::vector<std::string> lines = fieldsOf(text->substr(0, text->size() - 1), '\n');
-    if (lines.size() < 2 || lines[0] != Header || lines[1] != stamp_)
+    if (lines.size() < 2 || lines[0] != Header || lines[1] != stamp_())
         return;
     std::map<Key, Entry> entries;
     for (std::size_t n = 2; n < lines.size(); ++n) {
@@ -126,8 +125,8 @@ void FontChoiceCache::load() {
         if (!bold || !index || *index < 0 || *index > INT_MAX || !synthesizeBold || !size ||
             !modified || !path.starts_with('/'))
             return;
-        entries[{fields[0], *bold}] = {{path, static_cast<int>(*index), *synthesizeBold},
-                                       *size, *modified};
+        entries[{fields[0], *bold}] = {
+            {path, static_cast<int>(*index), *synthesizeBold}, *size, *modified};
     }
     entries_ = std::move(entries);
 }
@@ -152,7 +151,7 @@ void FontChoiceCache::remember(const std::string& family, bool bold, const FontC
 }
 
 void FontChoiceCache::save() const {
-    std::string text = std::string(Header) + '\n' + stamp_ + '\n';
+    std::string text = std::string(Header) + '\n' + stamp_() + '\n';
     for (const auto& [key, entry] : entries_) {
         text += key.first + '\t' + (key.second ? '1' : '0') + '\t' +
                 std::to_string(entry.choice.index) + '\t' +
@@ -166,7 +165,8 @@ void FontChoiceCache::save() const {
     if (!out)
         return;
     const bool written = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size();
-    if (std::fclose(out.release()) != 0 || !written || std::rename(temporary.c_str(), file_.c_str()) != 0)
+    if (std::fclose(out.release()) != 0 || !written ||
+        std::rename(temporary.c_str(), file_.c_str()) != 0)
         std::remove(temporary.c_str());
 }
 
@@ -184,7 +184,7 @@ std::optional<FontChoiceCache> playerFontChoiceCache() {
     }();
     if (cache.empty())
         return std::nullopt;
-    return FontChoiceCache(cache + "/pellora/font-choices", systemFontSetupStamp());
+    return FontChoiceCache(cache + "/pellora/font-choices", systemFontSetupStamp);
 }
 
 }  // namespace pellora::ui

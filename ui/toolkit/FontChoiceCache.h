@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@ struct FontChoice {
 // failure to write it costs only the next start's time.
 class FontChoiceCache {
   public:
-    FontChoiceCache(std::string file, std::string stamp);
+    // `stamp` tells the font setup's stamp now: it is taken when the file is read, and again
+    // when it is written, since starting fontconfig may itself change the setup (its own cache).
+    FontChoiceCache(std::string file, std::function<std::string()> stamp);
 
     std::optional<FontChoice> find(const std::string& family, bool bold) const;
     // Adds the choice and saves the file at once.
@@ -42,7 +45,7 @@ class FontChoiceCache {
     void save() const;
 
     std::string file_;
-    std::string stamp_;
+    std::function<std::string()> stamp_;
     std::map<Key, Entry> entries_;
 };
 

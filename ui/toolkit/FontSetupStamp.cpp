@@ -80,12 +80,19 @@ std::string systemFontSetupStamp() {
     const std::string data = xdgFolder("XDG_DATA_HOME", home, "/.local/share");
     // A folder's own entry changes when files come or go; its entries, followed through their
     // links, when a file is edited in place.
-    const std::vector<std::string> places = {
-        "/etc/fonts",          "/etc/fonts/conf.d",      config + "/fontconfig",
-        config + "/fontconfig/conf.d", home + "/.fonts.conf", home + "/.fonts.conf.d",
-        "/var/cache/fontconfig", cache + "/fontconfig",  home + "/.fontconfig",
-        data + "/fonts",       home + "/.fonts",         "/usr/share/fonts",
-        "/usr/local/share/fonts"};
+    const std::vector<std::string> places = {"/etc/fonts",
+                                             "/etc/fonts/conf.d",
+                                             config + "/fontconfig",
+                                             config + "/fontconfig/conf.d",
+                                             home + "/.fonts.conf",
+                                             home + "/.fonts.conf.d",
+                                             "/var/cache/fontconfig",
+                                             cache + "/fontconfig",
+                                             home + "/.fontconfig",
+                                             data + "/fonts",
+                                             home + "/.fonts",
+                                             "/usr/share/fonts",
+                                             "/usr/local/share/fonts"};
     const std::vector<std::string> settings = {
         "fontconfig " + std::to_string(FC_VERSION), "LANG=" + environment("LANG"),
         "LC_ALL=" + environment("LC_ALL"), "LC_CTYPE=" + environment("LC_CTYPE"),

@@ -29,8 +29,10 @@ SystemFontProvider::SystemFontProvider(std::optional<FontChoiceCache> choices)
 SystemFontProvider::~SystemFontProvider() = default;
 
 FontChoice SystemFontProvider::choose(const FontSpec& spec) {
+    // A remembered file that no longer loads is asked of fontconfig again.
     if (choices_) {
-        if (auto remembered = choices_->find(spec.family, spec.bold))
+        if (auto remembered = choices_->find(spec.family, spec.bold);
+            remembered && opens(*remembered))
             return *remembered;
     }
     FontChoice choice = locate(spec);
@@ -57,6 +59,22 @@ FontChoice SystemFontProvider::locate(const FontSpec& spec) {
     return {match->file, match->index, synthesizeBold};
 }
 
+std::shared_ptr<const FreeTypeFace> SystemFontProvider::face(const FontChoice& choice) {
+    auto& face = faces_[{choice.path, choice.index}];
+    if (!face)
+        face = std::make_shared<const FreeTypeFace>(library_, choice.path, choice.index);
+    return face;
+}
+
+bool SystemFontProvider::opens(const FontChoice& choice) {
+    try {
+        face(choice);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 std::shared_ptr<const FreeTypeFont> SystemFontProvider::freeTypeFont(const FontSpec& spec) {
     const auto key = std::make_tuple(spec.family, spec.height, spec.bold);
     if (auto found = fonts_.find(key); found != fonts_.end())
@@ -67,10 +85,7 @@ std::shared_ptr<const FreeTypeFont> SystemFontProvider::freeTypeFont(const FontS
     if (located == files_.end())
         located = files_.emplace(familyKey, choose(spec)).first;
     const FontChoice& file = located->second;
-    auto& face = faces_[{file.path, file.index}];
-    if (!face)
-        face = std::make_shared<const FreeTypeFace>(library_, file.path, file.index);
-    auto font = std::make_shared<const FreeTypeFont>(face, spec.height, file.synthesizeBold);
+    auto font = std::make_shared<const FreeTypeFont>(face(file), spec.height, file.synthesizeBold);
     fonts_.emplace(key, font);
     return font;
 }

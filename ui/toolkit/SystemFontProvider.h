@@ -38,6 +38,9 @@ class SystemFontProvider final : public FontProvider {
   private:
     FontChoice choose(const FontSpec& spec);
     FontChoice locate(const FontSpec& spec);
+    // The face of `choice`, loaded once; throws std::runtime_error when it does not load.
+    std::shared_ptr<const FreeTypeFace> face(const FontChoice& choice);
+    bool opens(const FontChoice& choice);
 
     std::shared_ptr<const FreeTypeLibrary> library_;
     std::optional<FontChoiceCache> choices_;
