@@ -109,8 +109,8 @@ TEST_F(CacheFixture, APaintingThatThrowsKeepsNothing) {
     paint(bandedCanvas(50), Whole);
     const Bitmap other = bandedCanvas(90);
     Bitmap target = other;
-    Painter painter = Painter(target).child(
-        {OverlayAt.x, OverlayAt.y, OverlaySize.width, OverlaySize.height});
+    Painter painter =
+        Painter(target).child({OverlayAt.x, OverlayAt.y, OverlaySize.width, OverlaySize.height});
     EXPECT_THROW(cache.paint(painter, OverlaySize, 1,
                              [](Painter& p) {
                                  p.fillRect({0, 0, 1, 1}, colors::Lime);

@@ -203,8 +203,8 @@ void Control::paintTree(Painter& painter, std::exception_ptr& firstError) {
 
 void Control::paintUncovered(Painter& painter, std::exception_ptr& firstError) {
     // Children show only within this control's rectangle.
-    const std::vector<Rect> showing = uncoveredParts(painter.clip(), children_, scrollOffset_,
-                                                     {0, 0, width(), height()});
+    const std::vector<Rect> showing =
+        uncoveredParts(painter.clip(), children_, scrollOffset_, {0, 0, width(), height()});
     for (const Rect& part : showing) {
         Painter partPainter = painter.clipped(part);
         try {

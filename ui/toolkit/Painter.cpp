@@ -1,9 +1,27 @@
 #include "ui/toolkit/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace pellora::ui {
+
+namespace {
+
+// Sets `count` pixels from `to` on to `c`, eight at a time: a plain loop stores one pixel at
+// a time, and filling is much of what a repaint does.
+void fillPixels(Color* to, int count, Color c) {
+    constexpr int BlockSize = 8;
+    std::array<Color, BlockSize> block;
+    block.fill(c);
+    int i = 0;
+    for (; i + BlockSize <= count; i += BlockSize)
+        std::memcpy(to + i, block.data(), sizeof block);
+    std::fill(to + i, to + count, c);
+}
+
+}  // namespace
 
 Painter::Painter(Bitmap& target) : target_(&target), origin_{0, 0}, clip_(target.rect()) {}
 
@@ -32,10 +50,8 @@ void Painter::fillRect(const Rect& r, Color c) {
     const Rect visible = r.translated(origin_.x, origin_.y).intersected(clip_);
     if (visible.empty())
         return;
-    for (int y = visible.top; y < visible.bottom(); ++y) {
-        Color* row = target_->row(y);
-        std::fill(row + visible.left, row + visible.right(), c);
-    }
+    for (int y = visible.top; y < visible.bottom(); ++y)
+        fillPixels(target_->row(y) + visible.left, visible.width, c);
 }
 
 void Painter::horizontalLine(int x0, int x1, int y, Color c) {
