@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 
 namespace pellora::ui {
 
@@ -48,6 +51,16 @@ struct PrefaultingAllocator {
         return block;
     }
     void deallocate(T* block, std::size_t n) noexcept { std::allocator<T>().deallocate(block, n); }
+    // An element made without a value is left unset, as `new T` leaves it: a bitmap about to be
+    // written whole is not filled first.
+    template <typename U>
+    void construct(U* place) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* place, Args&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
 
     template <typename U>
     bool operator==(const PrefaultingAllocator<U>&) const noexcept {
