@@ -155,6 +155,31 @@ TEST(FormPaintTest, WhatAnOpaqueChildCoversIsNotPaintedUnderIt) {
     EXPECT_EQ(form.canvas().at(10 + 5, 10 + 10), colors::Red);
 }
 
+TEST(FormPaintTest, WhatAnOpaqueSiblingAboveCoversIsNotPaintedUnderIt) {
+    Application app{"t"};
+    Form form{"f", app};
+    Swatch back{"back", colors::Red};
+    Swatch front{"front", colors::Blue, true};  // has a window, so stacked above `cover`
+    Panel cover{"cover"};
+    place(back, form, {10, 10, 40, 40});
+    place(cover, form, {10, 10, 40, 40});
+    place(front, form, {0, 0, 20, 20});
+    form.resize({60, 60});
+    form.paintPending();
+    const int paints = back.paints;
+    form.invalidateAll();
+    form.paintPending();
+    EXPECT_EQ(back.paints, paints) << "painted though wholly covered";
+    EXPECT_EQ(form.canvas().at(15, 15), colors::Blue);
+
+    cover.setBounds({10, 10, 20, 40});  // the right half of `back` shows again
+    form.paintPending();
+    EXPECT_EQ(form.canvas().at(10 + 5, 10 + 30), colors::BtnFace);
+    EXPECT_EQ(form.canvas().at(10 + 25, 10 + 30), colors::Red);
+    EXPECT_EQ(form.canvas().at(10 + 39, 10 + 39), colors::Red);
+    EXPECT_EQ(form.canvas().at(15, 15), colors::Blue);
+}
+
 TEST(FormPaintTest, AnImageCoversWhatIsUnderItOnceItsPictureIsAtHandAndLargeEnough) {
     struct Case {
         const char* name;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 #include "tests/widgets/WidgetTestSupport.h"
 #include "ui/widgets/TfcLabel.h"
 
@@ -200,6 +203,41 @@ TEST_F(LabelFixture, AmpersandIsNotDrawnButUnderlinesTheNextCharacter) {
     const Bitmap shown = paintOf(label, colors::White);
     EXPECT_EQ(shown.at(5, 10), colors::WindowText);  // under "b", at the text's height
     EXPECT_EQ(shown.at(4, 10), colors::White);
+}
+
+TEST_F(LabelFixture, ARepaintOverTheSameBackgroundShowsEveryChangeOfLook) {
+    // Each change in turn, on top of the ones before it.
+    const std::function<void(TfcLabel&)> changes[] = {
+        [](TfcLabel& l) { l.setCaption("II"); },
+        [](TfcLabel& l) { l.setFontColor(colors::Red); },
+        [](TfcLabel& l) { l.setFont({"Arial", 12, false}); },
+        [](TfcLabel& l) {
+            TfcTextOptions options = windowOptions(TfcOrientation::fcTop);
+            options.highlightColor = colors::Lime;
+            l.setTextOptions(options);
+        },
+        [](TfcLabel& l) { l.setTransparent(false); },
+        [](TfcLabel& l) { l.setColor(colors::Yellow); },
+    };
+    const auto setUp = [&](TfcLabel& l, std::size_t changed) {
+        l.setAutoSize(false);
+        l.setBounds({0, 0, 30, 30});
+        l.setFont(LabelFont);
+        l.setTransparent(true);
+        l.setTextOptions(windowOptions());
+        l.setCaption("I");
+        for (std::size_t i = 0; i < changed; ++i)
+            changes[i](l);
+    };
+    setUp(label, 0);
+    paintOf(label);
+    for (std::size_t changed = 1; changed <= std::size(changes); ++changed) {
+        SCOPED_TRACE(changed);
+        changes[changed - 1](label);
+        TfcLabel fresh{"fresh", fonts};
+        setUp(fresh, changed);
+        EXPECT_EQ(paintOf(label), paintOf(fresh));
+    }
 }
 
 TEST_F(LabelFixture, AsksTheProviderForItsFont) {

@@ -44,6 +44,9 @@ void limitScans(j_common_ptr common) {
         ERREXIT(common, JERR_BAD_PROGRESSION);
 }
 
+// What the decoder shows where data is missing.
+constexpr Color MissingDataGrey = rgb(128, 128, 128);
+
 // The decoder's colour space whose four bytes per pixel lie in memory as a Color does.
 constexpr J_COLOR_SPACE NativePixelOrder =
     std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
@@ -64,6 +67,19 @@ void setUp(jpeg_decompress_struct& info, std::span<const std::uint8_t> stream, i
     info.mem->max_memory_to_use = DecodeMemoryBudget - bitmapBytes;
     if (info.num_components == 3)
         info.out_color_space = NativePixelOrder;
+}
+
+// Clears the filler byte that the decoder sets in each pixel it writes straight into a row,
+// eight pixels at a time, which the compiler turns into a few wide operations.
+void clearFillerBytes(Color* pixels, int count) {
+    constexpr Color ColorBits = 0x00FFFFFF;
+    constexpr int BlockSize = 8;
+    int x = 0;
+    for (; x + BlockSize <= count; x += BlockSize)
+        for (int i = 0; i < BlockSize; ++i)
+            pixels[x + i] &= ColorBits;
+    for (; x < count; ++x)
+        pixels[x] &= ColorBits;
 }
 
 Color pixelFrom(const JSAMPLE* sample, int components) {
@@ -133,8 +149,7 @@ JpegResult decodeJpeg(std::span<const std::uint8_t> stream, Bitmap& target) {
             JSAMPROW into = reinterpret_cast<JSAMPROW>(out);
             if (jpeg_read_scanlines(&info, &into, 1) != 1)
                 break;
-            for (int x = 0; x < width; ++x)
-                out[x] &= 0x00FFFFFF;
+            clearFillerBytes(out, width);
         } else {
             if (jpeg_read_scanlines(&info, row, 1) != 1)
                 break;
@@ -142,6 +157,8 @@ JpegResult decodeJpeg(std::span<const std::uint8_t> stream, Bitmap& target) {
                 out[x] = pixelFrom(row[0] + x * components, components);
         }
     }
+    for (int y = static_cast<int>(info.output_scanline); y < target.height(); ++y)
+        std::fill_n(target.row(y), width, MissingDataGrey);
     jpeg_abort_decompress(&info);
     jpeg_destroy_decompress(&info);
     return 0;

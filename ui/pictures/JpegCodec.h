@@ -35,7 +35,8 @@ JpegResult readJpegHeader(std::span<const std::uint8_t> stream, int shownRows, J
 // Decodes the top rows of `stream` with the decoder's default settings into `target`, which
 // has the header's width and as many rows as are shown; decoding stops after them. Damaged or
 // truncated data only warns: what was decoded is kept, and the decoder fills what is missing
-// deterministically.
+// deterministically. Once it succeeded, every pixel of `target` is written: rows that the
+// decoder does not deliver come out mid grey, as it fills in missing data.
 JpegResult decodeJpeg(std::span<const std::uint8_t> stream, Bitmap& target);
 
 }  // namespace pellora::ui

@@ -27,9 +27,8 @@ JpegPicture::JpegPicture(std::vector<std::uint8_t> owned, std::span<const std::u
 const Bitmap& JpegPicture::pixels() const {
     if (pixels_)
         return *pixels_;
-    // Where the data runs short the decoder fills in mid grey; starting from it as well keeps
-    // every pixel defined whatever the decoder leaves.
-    Bitmap decoded(header_.width, shownRows_, rgb(128, 128, 128));
+    // The decoding writes every pixel.
+    Bitmap decoded = Bitmap::unfilled(header_.width, shownRows_);
     const JpegResult code = decodeJpeg(stream_, decoded);
     stream_ = {};
     owned_ = {};

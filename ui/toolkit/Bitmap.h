@@ -24,6 +24,16 @@ class Bitmap {
           pixels_(owned_.data()) {
         assert(width >= 0 && height >= 0);
     }
+    // A bitmap whose pixels are left unset, for a maker that writes every one of them at once.
+    static Bitmap unfilled(int width, int height) {
+        assert(width >= 0 && height >= 0);
+        Bitmap made;
+        made.width_ = width;
+        made.height_ = height;
+        made.owned_.resize(count(width, height));
+        made.pixels_ = made.owned_.data();
+        return made;
+    }
     // The `size.width` × `size.height` pixels at `pixels`, rows without padding, which stay
     // the lender's: nothing is copied, and the lender must keep them until this bitmap is gone.
     static Bitmap lentBy(Color* pixels, Size size) {

@@ -1,6 +1,7 @@
 #include "ui/toolkit/Control.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "ui/toolkit/AssignIfChanged.h"
@@ -29,6 +30,21 @@ std::vector<Rect> withoutRect(const std::vector<Rect>& rects, const Rect& hole) 
                 outside.push_back(piece);
     }
     return outside;
+}
+
+// The parts of `area` that no visible opaque control of `above` covers, their bounds moved by
+// `shift` and cut to `limit` first; empty once they cover it all.
+std::vector<Rect> uncoveredParts(const Rect& area, std::span<Control* const> above, Point shift,
+                                 const Rect& limit) {
+    std::vector<Rect> showing{area};
+    for (const Control* c : above) {
+        if (!c->visible() || !c->opaque())
+            continue;
+        showing = withoutRect(showing, c->bounds().translated(shift.x, shift.y).intersected(limit));
+        if (showing.empty())
+            break;
+    }
+    return showing;
 }
 
 }  // namespace
@@ -167,28 +183,28 @@ void Control::paintTree(Painter& painter, std::exception_ptr& firstError) {
     const Painter content =
         painter.clipped({0, 0, width(), height()})
             .child({scroll.x, scroll.y, width() - scroll.x, height() - scroll.y});
-    for (Control* c : childrenInStackingOrder()) {
+    const std::vector<Control*> order = childrenInStackingOrder();
+    for (auto it = order.begin(); it != order.end(); ++it) {
+        Control* c = *it;
         if (!c->visible())
             continue;
-        Painter inside = content.child(c->bounds());
-        if (!inside.clip().empty())
-            c->paintTree(inside, firstError);
+        const Painter inside = content.child(c->bounds());
+        if (inside.clip().empty())
+            continue;
+        // What opaque controls stacked above it cover, they paint whole anyway.
+        const Rect at = c->bounds();
+        for (const Rect& part : uncoveredParts(inside.clip(), {it + 1, order.end()},
+                                               {-at.left, -at.top}, inside.clip())) {
+            Painter partPainter = inside.clipped(part);
+            c->paintTree(partPainter, firstError);
+        }
     }
 }
 
 void Control::paintUncovered(Painter& painter, std::exception_ptr& firstError) {
     // Children show only within this control's rectangle.
-    const Rect childArea{0, 0, width(), height()};
-    std::vector<Rect> showing{painter.clip()};
-    for (const Control* c : children_) {
-        if (!c->visible() || !c->opaque())
-            continue;
-        showing = withoutRect(
-            showing,
-            c->bounds().translated(scrollOffset_.x, scrollOffset_.y).intersected(childArea));
-        if (showing.empty())
-            return;
-    }
+    const std::vector<Rect> showing =
+        uncoveredParts(painter.clip(), children_, scrollOffset_, {0, 0, width(), height()});
     for (const Rect& part : showing) {
         Painter partPainter = painter.clipped(part);
         try {

@@ -115,7 +115,8 @@ class Control {
     // Paints this control, then each visible child over it in stacking order through a painter
     // moved to the child's place and clipped to it, and so on down the tree. `painter` is in
     // this control's own coordinates. Where opaque children cover this control it is not
-    // painted at all: they paint every pixel there anyway. A paint that throws loses only its
+    // painted at all: they paint every pixel there anyway; likewise a child is not painted
+    // where opaque siblings stacked above it cover it. A paint that throws loses only its
     // own control: the first error is kept in `firstError` and the walk goes on.
     void paintTree(Painter& painter, std::exception_ptr& firstError);
     // The topmost visible, enabled descendant at `point`, given in the coordinates this

@@ -1,9 +1,27 @@
 #include "ui/toolkit/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace pellora::ui {
+
+namespace {
+
+// Sets `count` pixels from `to` on to `c`, eight at a time: a plain loop stores one pixel at
+// a time, and filling is much of what a repaint does.
+void fillPixels(Color* to, int count, Color c) {
+    constexpr int BlockSize = 8;
+    std::array<Color, BlockSize> block;
+    block.fill(c);
+    int i = 0;
+    for (; i + BlockSize <= count; i += BlockSize)
+        std::memcpy(to + i, block.data(), sizeof block);
+    std::fill(to + i, to + count, c);
+}
+
+}  // namespace
 
 Painter::Painter(Bitmap& target) : target_(&target), origin_{0, 0}, clip_(target.rect()) {}
 
@@ -32,10 +50,8 @@ void Painter::fillRect(const Rect& r, Color c) {
     const Rect visible = r.translated(origin_.x, origin_.y).intersected(clip_);
     if (visible.empty())
         return;
-    for (int y = visible.top; y < visible.bottom(); ++y) {
-        Color* row = target_->row(y);
-        std::fill(row + visible.left, row + visible.right(), c);
-    }
+    for (int y = visible.top; y < visible.bottom(); ++y)
+        fillPixels(target_->row(y) + visible.left, visible.width, c);
 }
 
 void Painter::horizontalLine(int x0, int x1, int y, Color c) {
@@ -113,33 +129,44 @@ Rect Painter::visiblePart(Point at, Size size) const {
     return Rect{at.x + origin_.x, at.y + origin_.y, size.width, size.height}.intersected(clip_);
 }
 
-template <typename CopyRow>
-void Painter::copyVisibleRows(const Bitmap& source, Point at, CopyRow copyRow) {
-    const Rect visible = visiblePart(at, source.size());
+template <typename VisitRow>
+void Painter::forEachVisibleRow(Size size, Point at, VisitRow visitRow) const {
+    const Rect visible = visiblePart(at, size);
     if (visible.empty())
         return;
     const int sx = visible.left - (at.x + origin_.x);
     const int sy = visible.top - (at.y + origin_.y);
-    for (int y = 0; y < visible.height; ++y) {
-        copyRow(source.row(sy + y) + sx, target_->row(visible.top + y) + visible.left,
-                visible.width);
-    }
+    for (int y = 0; y < visible.height; ++y)
+        visitRow(sy + y, sx, target_->row(visible.top + y) + visible.left, visible.width);
 }
 
 void Painter::drawBitmap(const Bitmap& source, Point at) {
-    copyVisibleRows(
-        source, at,
-        [](const Color* from, Color* to, int count) { std::copy(from, from + count, to); });
+    forEachVisibleRow(source.size(), at, [&](int y, int x, Color* to, int count) {
+        std::copy_n(source.row(y) + x, count, to);
+    });
 }
 
 void Painter::drawBitmapKeyed(const Bitmap& source, Point at, Color key) {
-    copyVisibleRows(
-        source, at,
-        [key](const Color* from, Color* to, int count) {
-            for (int x = 0; x < count; ++x)
-                if (from[x] != key)
-                    to[x] = from[x];
-        });
+    forEachVisibleRow(source.size(), at, [&](int y, int x, Color* to, int count) {
+        const Color* from = source.row(y) + x;
+        for (int i = 0; i < count; ++i)
+            if (from[i] != key)
+                to[i] = from[i];
+    });
+}
+
+void Painter::readInto(Bitmap& to, Point at) const {
+    forEachVisibleRow(to.size(), at, [&](int y, int x, const Color* from, int count) {
+        std::copy_n(from, count, to.row(y) + x);
+    });
+}
+
+bool Painter::shows(const Bitmap& picture, Point at) const {
+    bool same = true;
+    forEachVisibleRow(picture.size(), at, [&](int y, int x, const Color* shown, int count) {
+        same = same && std::equal(shown, shown + count, picture.row(y) + x);
+    });
+    return same;
 }
 
 }  // namespace pellora::ui

@@ -44,6 +44,11 @@ class Painter {
     void drawBitmap(const Bitmap& source, Point at);
     // Copies `source`, leaving out every pixel of colour `key`.
     void drawBitmapKeyed(const Bitmap& source, Point at, Color key);
+    // Copies into `to` what the target shows where `to`, placed at `at`, would be drawn; the
+    // pixels of `to` outside the clip are left as they are.
+    void readInto(Bitmap& to, Point at) const;
+    // Whether the target shows `picture`, placed at `at`, everywhere the clip lets it be drawn.
+    bool shows(const Bitmap& picture, Point at) const;
 
   private:
     Painter(Bitmap* target, Point origin, Rect clip)
@@ -51,9 +56,10 @@ class Painter {
     // The clipped destination rectangle for a `size` block placed at local `at`, in target
     // coordinates.
     Rect visiblePart(Point at, Size size) const;
-    // Hands each visible row of `source` placed at `at` to copyRow(from, to, count).
-    template <typename CopyRow>
-    void copyVisibleRows(const Bitmap& source, Point at, CopyRow copyRow);
+    // Hands each visible row of a `size` block placed at `at` to
+    // visitRow(blockRow, blockColumn, targetPixels, count).
+    template <typename VisitRow>
+    void forEachVisibleRow(Size size, Point at, VisitRow visitRow) const;
 
     Bitmap* target_;
     Point origin_;  // where local (0, 0) lies in the target

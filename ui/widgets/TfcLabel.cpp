@@ -234,7 +234,8 @@ void TfcLabel::boundsChanged(const Rect&) {
 }
 
 void TfcLabel::paint(Painter& painter) {
-    paintFcLabel(painter, size(), *font_, look_);
+    overlay_.paint(painter, size(), {fontSpec_, look_},
+                   [&](Painter& over) { paintFcLabel(over, size(), *font_, look_); });
 }
 
 }  // namespace pellora::ui

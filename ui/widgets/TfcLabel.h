@@ -3,11 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ui/toolkit/Color.h"
 #include "ui/toolkit/Control.h"
 #include "ui/toolkit/Font.h"
 #include "ui/toolkit/Painter.h"
+#include "ui/widgets/OverlayCache.h"
 
 namespace pellora::ui {
 
@@ -54,6 +56,7 @@ struct FcLabelLook {
     bool transparent = false;
     Color color = colors::BtnFace;  // the background, unless transparent
     TfcTextOptions textOptions;
+    friend bool operator==(const FcLabelLook&, const FcLabelLook&) = default;
 };
 
 // The step from one extrusion layer to the next toward the face.
@@ -110,6 +113,8 @@ class TfcLabel : public Control {
     std::shared_ptr<const Font> font_;
     FcLabelLook look_;
     bool autoSize_ = true;
+    // A raised caption is drawn a dozen times over; over an unchanged background it is copied.
+    OverlayCache<std::pair<FontSpec, FcLabelLook>> overlay_;
 };
 
 }  // namespace pellora::ui
