@@ -147,11 +147,16 @@ void Painter::drawBitmap(const Bitmap& source, Point at) {
 }
 
 void Painter::drawBitmapKeyed(const Bitmap& source, Point at, Color key) {
+    const auto shown = [key](Color c) { return c != key; };
+    // Run by run: a key colour marks a few holes and margins in mostly solid rows.
     forEachVisibleRow(source.size(), at, [&](int y, int x, Color* to, int count) {
-        const Color* from = source.row(y) + x;
-        for (int i = 0; i < count; ++i)
-            if (from[i] != key)
-                to[i] = from[i];
+        const Color* const from = source.row(y) + x;
+        const Color* const end = from + count;
+        for (const Color* run = std::find_if(from, end, shown); run != end;) {
+            const Color* const runEnd = std::find(run, end, key);
+            std::copy(run, runEnd, to + (run - from));
+            run = std::find_if(runEnd, end, shown);
+        }
     });
 }
 
