@@ -30,7 +30,10 @@ void FontconfigLibrary::Unloader::operator()(void* handle) const {
     dlclose(handle);
 }
 
-FontconfigLibrary::FontconfigLibrary() : handle_(dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL)) {
+// Kept loaded once loaded: fontconfig holds its configuration and caches for the life of the
+// process, and memory of a library gone could no longer be told apart from a leak of ours.
+FontconfigLibrary::FontconfigLibrary()
+    : handle_(dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
     if (!handle_)
         throw startFailure();
     void* const library = handle_.get();
