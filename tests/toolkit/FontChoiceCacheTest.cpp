@@ -122,6 +122,14 @@ TEST_F(FontChoiceCacheTest, AFileItCannotTrustIsIgnoredAndRewritten) {
     FontChoiceCache cache(file_, stamped("stamp"));
     cache.remember("Arial", false, {Regular, 0, false});
     EXPECT_FALSE(FontChoiceCache(file_, stamped("stamp")).find("Arial", false));
+
+    // A pipe is not waited on; the cache is written over it.
+    fs::remove(file_);
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+    FontChoiceCache overPipe(file_, stamped("stamp"));
+    EXPECT_FALSE(overPipe.find("Arial", false));
+    overPipe.remember("Arial", false, {Regular, 0, false});
+    EXPECT_TRUE(FontChoiceCache(file_, stamped("stamp")).find("Arial", false));
 }
 
 TEST_F(FontChoiceCacheTest, TheStampFollowsEveryChangeOfTheFontSetup) {

@@ -68,12 +68,15 @@ File openFile(const std::string& path, const char* mode) {
     return File(std::fopen(path.c_str(), mode), std::fclose);
 }
 
-// The whole file when it is a regular file of at most MaxFileBytes.
+// The whole file when it is a regular file of at most MaxFileBytes. Anything else is not opened
+// at all: opening a pipe would wait for a writer.
 std::optional<std::string> smallFileText(const std::string& path) {
-    const File file = openFile(path, "rbe");
     struct stat info {};
-    if (!file || ::fstat(::fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode) ||
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
         static_cast<std::uintmax_t>(info.st_size) > MaxFileBytes)
+        return std::nullopt;
+    const File file = openFile(path, "rbe");
+    if (!file)
         return std::nullopt;
     std::string text(static_cast<std::size_t>(info.st_size), '\0');
     text.resize(std::fread(text.data(), 1, text.size(), file.get()));
@@ -106,7 +109,7 @@ void FontChoiceCache::load() {
     const std::optional<std::string> text = smallFileText(file_);
     if (!text || !text->ends_with('\n'))
         return;
-    std::vector<std::string> lines = fieldsOf(text->substr(0, text->size() - 1), '\n');
+    const std::vector<std::string> lines = fieldsOf(text->substr(0, text->size() - 1), '\n');
     if (lines.size() < 2 || lines[0] != Header || lines[1] != stamp_())
         return;
     std::map<Key, Entry> entries;
