@@ -1,6 +1,9 @@
 # The web build (preset "web", Emscripten's toolchain). Its libraries are built for WebAssembly
 # from Debian's source packages into the build folder once (scripts/build-web-deps skips what is
-# already there), and stand under the same target names as the desktop's.
+# already there), and stand under the same target names as the desktop's. The core (model, game,
+# ui) compiles unchanged; only the platform library and the program's entry have a web variant.
+set(PELLORA_DESKTOP_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH
+    "The desktop build whose build-time outputs the page takes: the embedded pictures, the sample backgrounds and cues, the icon")
 set(PELLORA_WEB_DEPS ${CMAKE_BINARY_DIR}/deps)
 execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-web-deps ${PELLORA_WEB_DEPS}
                 RESULT_VARIABLE deps_result)
@@ -13,15 +16,26 @@ function(pellora_web_library target archive include_dir)
   add_library(${target} STATIC IMPORTED GLOBAL)
   set_target_properties(${target} PROPERTIES
     IMPORTED_LOCATION ${web_prefix}/lib/${archive}
-    INTERFACE_INCLUDE_DIRECTORIES ${web_prefix}/include/${include_dir})
+    INTERFACE_INCLUDE_DIRECTORIES ${web_prefix}/include/${include_dir}
+    # Searched before Emscripten's own copies of such headers in its system folders.
+    IMPORTED_NO_SYSTEM TRUE)
 endfunction()
 pellora_web_library(SDL2::SDL2 libSDL2.a SDL2)
 pellora_web_library(Freetype::Freetype libfreetype.a freetype2)
 pellora_web_library(JPEG::JPEG libjpeg.a "")
 
-# The page grows its memory as the game asks; it runs only in a browser's page.
-add_link_options(-sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1)
+# Errors are exceptions, caught and shown in boxes as on the desktop; Emscripten leaves them out
+# unless asked. The page grows its memory as the game asks; it runs only in a browser's page.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1)
 
 enable_testing()
+include(cmake/PelloraHeaders.cmake)
+include(cmake/PelloraSubdirs.cmake)
+add_subdirectory(model)
+add_subdirectory(game game-library)
+add_subdirectory(assets)
+add_subdirectory(ui)
+add_subdirectory(app)
 add_subdirectory(bench/web)
 add_subdirectory(tests/browser)

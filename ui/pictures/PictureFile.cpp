@@ -35,7 +35,7 @@ constexpr std::array<KnownType, 6> KnownTypes{{{"jpg", PictureType::Jpeg},
                                                {"wmf", PictureType::Metafile}}};
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
                std::tolower(static_cast<unsigned char>(y));
     });

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/platform/EventWait.h"
 #include "ui/platform/LostWindows.h"
 #include "ui/platform/Window.h"
 #include "ui/toolkit/Application.h"
@@ -175,7 +176,7 @@ void EventLoop::waitAndHandle(Window* modal, const std::function<bool()>& done) 
             runGuarded(work);
         paintAll();
     }
-    if (SDL_WaitEvent(&event) == 0)
+    if (!waitForEvent(event))
         throw std::runtime_error(std::string("Waiting for events failed: ") + SDL_GetError());
     handle(event, modal);
 }

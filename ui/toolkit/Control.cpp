@@ -193,8 +193,10 @@ void Control::paintTree(Painter& painter, std::exception_ptr& firstError) {
             continue;
         // What opaque controls stacked above it cover, they paint whole anyway.
         const Rect at = c->bounds();
-        for (const Rect& part : uncoveredParts(inside.clip(), {it + 1, order.end()},
-                                               {-at.left, -at.top}, inside.clip())) {
+        const auto above = std::span<Control* const>(order).subspan(
+            static_cast<std::size_t>(it - order.begin()) + 1);
+        for (const Rect& part :
+             uncoveredParts(inside.clip(), above, {-at.left, -at.top}, inside.clip())) {
             Painter partPainter = inside.clipped(part);
             c->paintTree(partPainter, firstError);
         }

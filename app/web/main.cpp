@@ -1,0 +1,67 @@
+// The web page's entry: the same application object, main window and event loop as the desktop
+// program's, on the page's canvas, with the fonts, cues and backgrounds of the page's data.
+// main() never returns while the page is open: the event loop sleeps between the page's events.
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "app/ApplicationTitle.h"
+#include "game/ErrorText.h"
+#include "model/SeededRandom.h"
+#include "ui/form/Pellora1.h"
+#include "ui/platform/EventLoop.h"
+#include "ui/platform/LocalClock.h"
+#include "ui/platform/MessageBoxes.h"
+#include "ui/platform/ScreenDensity.h"
+#include "ui/platform/Window.h"
+#include "ui/platform/web/PageFontProvider.h"
+#include "ui/platform/web/PageGamePlatform.h"
+#include "ui/platform/web/PageSignals.h"
+#include "ui/sound/SdlSoundPlayer.h"
+#include "ui/toolkit/Application.h"
+#include "ui/toolkit/DensityScaling.h"
+
+namespace {
+
+using namespace pellora;
+
+void runGame(game::GamePlatform& platform) {
+    ui::Application application(app::applicationTitle(platform.programFilePath()));
+    ui::PageFontProvider fonts(std::string(ui::PageFolder) + "/fonts");
+    ui::EventLoop loop(application);
+    ui::SdlSoundPlayer sound;
+    loop.onEvent(sound.cueEndEvent(), [&sound] { sound.releaseIdleDevice(); });
+    model::SeededRandom random;
+
+    application.setErrorReporter([&](const std::exception& error) {
+        ui::showErrorBox(loop, fonts, game::errorBoxText(error.what()));
+    });
+    const ui::FormServices services{application,
+                                    fonts,
+                                    sound,
+                                    platform,
+                                    random,
+                                    [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
+                                    ui::localTimeOfDay};
+    ui::TForm1 form(services);
+    ui::scaleForDensity(form, fonts, ui::screenDensity());
+
+    ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());
+    loop.runWhenIdle(ui::announceFirstFrame);
+    loop.run(window);
+}
+
+}  // namespace
+
+int main() {
+    // The sample backgrounds are opened by bare name from the current folder, as on the desktop.
+    std::filesystem::current_path(ui::PageFolder);
+    ui::PageGamePlatform platform;
+    try {
+        runGame(platform);
+    } catch (const std::exception& error) {
+        ui::showApplicationError(error.what());
+        return 1;
+    }
+    return 0;
+}
