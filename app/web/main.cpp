@@ -10,12 +10,12 @@
 #include "model/SeededRandom.h"
 #include "ui/form/Pellora1.h"
 #include "ui/platform/EventLoop.h"
-#include "ui/platform/LocalClock.h"
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/ScreenDensity.h"
 #include "ui/platform/Window.h"
 #include "ui/platform/web/PageFontProvider.h"
 #include "ui/platform/web/PageGamePlatform.h"
+#include "ui/platform/web/PageQuery.h"
 #include "ui/platform/web/PageSignals.h"
 #include "ui/sound/SdlSoundPlayer.h"
 #include "ui/toolkit/Application.h"
@@ -42,7 +42,7 @@ void runGame(game::GamePlatform& platform) {
                                     platform,
                                     random,
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
-                                    ui::localTimeOfDay};
+                                    ui::pageTimeOfDay};
     ui::TForm1 form(services);
     ui::scaleForDensity(form, fonts, ui::screenDensity());
 

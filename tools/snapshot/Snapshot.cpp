@@ -1,8 +1,12 @@
 // Builds the main window without a display, runs its start-up in the current directory, and
 // writes what the window shows to a PNG: the picture a player would see right after start.
-// Usage: pellora_snapshot OUTPUT.png [CLICKS…] where each click is a window point "x,y".
+// Usage: pellora_snapshot [--seed=N] [--time=HH:MM:SS] OUTPUT.png [CLICKS…] where each click is
+// a window point "x,y". --seed deals as a start whose clock gave N; --time shows that time on
+// the clock: with both, the picture is the same at every run, as the web page's tests need.
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "assets/ImageFiles.h"
@@ -20,6 +24,42 @@ class Silence final : public pellora::ui::SoundPlayer {
     void play(const std::string&) noexcept override {}
 };
 
+// The system's platform with the clock's seed pinned.
+class PinnedSeed final : public pellora::game::GamePlatform {
+  public:
+    PinnedSeed(const pellora::game::GamePlatform& system, std::uint64_t seed)
+        : system_(&system), seed_(seed) {}
+    std::string programFilePath() const override { return system_->programFilePath(); }
+    std::string playerDataFolder() const override { return system_->playerDataFolder(); }
+    std::uint64_t clockSeed() const override { return seed_; }
+
+  private:
+    const pellora::game::GamePlatform* system_;
+    std::uint64_t seed_;
+};
+
+struct Options {
+    std::optional<std::uint64_t> seed;
+    std::optional<pellora::ui::TimeOfDay> time;
+    int firstArgument = 1;
+};
+
+Options readOptions(int argc, char** argv) {
+    Options options;
+    for (; options.firstArgument < argc; ++options.firstArgument) {
+        const char* arg = argv[options.firstArgument];
+        unsigned long long seed = 0;
+        pellora::ui::TimeOfDay time;
+        if (std::sscanf(arg, "--seed=%llu", &seed) == 1)
+            options.seed = seed;
+        else if (std::sscanf(arg, "--time=%d:%d:%d", &time.hours, &time.minutes, &time.seconds) == 3)
+            options.time = time;
+        else
+            break;
+    }
+    return options;
+}
+
 // Runs one event; an error is printed, as the error box would show it, and the run goes on.
 template <typename Event>
 void dispatch(pellora::ui::TForm1& form, const Event& event) {
@@ -34,16 +74,24 @@ void dispatch(pellora::ui::TForm1& form, const Event& event) {
 
 int main(int argc, char** argv) {
     using namespace pellora;
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: pellora_snapshot OUTPUT.png [x,y ...]\n");
+    const Options options = readOptions(argc, argv);
+    if (options.firstArgument >= argc) {
+        std::fprintf(stderr,
+                     "usage: pellora_snapshot [--seed=N] [--time=HH:MM:SS] OUTPUT.png [x,y ...]\n");
         return 2;
     }
+    const char* output = argv[options.firstArgument];
     try {
         ui::Application application("pellora");
         ui::SystemFontProvider fonts;
         Silence sound;
-        game::SystemGamePlatform platform;
+        game::SystemGamePlatform system;
+        PinnedSeed pinned(system, options.seed.value_or(0));
+        game::GamePlatform& platform = options.seed ? static_cast<game::GamePlatform&>(pinned)
+                                                    : system;
         model::SeededRandom random;
+        const ui::TimeOfDaySource clock = options.time ? ui::TimeOfDaySource([t = *options.time] { return t; })
+                                                       : ui::TimeOfDaySource(ui::localTimeOfDay);
         const ui::FormServices services{
             application,
             fonts,
@@ -51,10 +99,10 @@ int main(int argc, char** argv) {
             platform,
             random,
             [](const std::string& text) { std::printf("notice: %s\n", text.c_str()); },
-            ui::localTimeOfDay};
+            clock};
         ui::TForm1 form(services);
         dispatch(form, ui::events::FocusIn{});
-        for (int i = 2; i < argc; ++i) {
+        for (int i = options.firstArgument + 1; i < argc; ++i) {
             ui::Point at;
             if (std::sscanf(argv[i], "%d,%d", &at.x, &at.y) != 2)
                 continue;
@@ -62,7 +110,7 @@ int main(int argc, char** argv) {
             dispatch(form, ui::events::MouseUp{at});
         }
         form.paintPending();
-        assets::writePng(form.canvas(), argv[1]);
+        assets::writePng(form.canvas(), output);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pellora_snapshot: %s\n", e.what());
         return 1;

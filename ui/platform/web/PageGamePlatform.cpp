@@ -1,6 +1,9 @@
 #include "ui/platform/web/PageGamePlatform.h"
 
 #include <chrono>
+#include <cstdlib>
+
+#include "ui/platform/web/PageQuery.h"
 
 namespace pellora::ui {
 
@@ -13,6 +16,9 @@ std::string PageGamePlatform::playerDataFolder() const {
 }
 
 std::uint64_t PageGamePlatform::clockSeed() const {
+    // A test pins the deal with the address's "seed", as the snapshot tool's --seed does.
+    if (const auto pinned = pageQueryValue("seed"))
+        return std::strtoull(pinned->c_str(), nullptr, 10);
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
