@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <typeinfo>
 
@@ -13,6 +14,8 @@
 #include "game/Errors.h"
 #include "game/SystemGamePlatform.h"
 #include "model/SeededRandom.h"
+#include "progressfile/FileProgressStore.h"
+#include "progressfile/PlayerDataFolder.h"
 #include "ui/form/Pellora1.h"
 #include "ui/sound/SdlSoundPlayer.h"
 #include "ui/toolkit/Application.h"
@@ -28,7 +31,8 @@ namespace {
 using namespace pellora;
 
 void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platform) {
-    ui::Application application(app::applicationTitle(platformInfo.programFilePath()));
+    const std::filesystem::path programFile = platformInfo.programFilePath();
+    ui::Application application(app::applicationTitle(programFile.native()));
     ui::SystemFontProvider fonts(ui::playerFontChoiceCache());
     ui::EventLoop loop(application);
     ui::SdlSoundPlayer sound;
@@ -37,6 +41,8 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
     loop.onEvent(sound.cueEndEvent(), [&sound] { sound.releaseIdleDevice(); });
     loop.onEvent(SDL_AUDIODEVICEREMOVED, [&sound] { sound.releaseIdleDevice(); });
     model::SeededRandom random;
+    progressfile::FileProgressStore progress(programFile.parent_path(),
+                                             progressfile::playerDataFolder());
 
     application.setErrorReporter([&](const std::exception& error) {
         ui::showErrorBox(loop, fonts, game::errorBoxText(error.what()));
@@ -45,6 +51,7 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
                                     fonts,
                                     sound,
                                     platform,
+                                    progress,
                                     random,
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
                                     ui::localTimeOfDay};
@@ -59,10 +66,10 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
 }
 
 // An error before the event loop runs cannot go to the error box of the loop.
-void reportStartupError(const std::exception& error, const std::string& programFile) {
+void reportStartupError(const std::exception& error, const std::filesystem::path& programFile) {
     const auto* own = dynamic_cast<const game::Exception*>(&error);
     const std::string className = own != nullptr ? own->className() : "Exception";
-    const std::string module = programFile.substr(programFile.find_last_of('/') + 1);
+    const std::string module = programFile.filename().native();
     ui::showApplicationError(game::applicationErrorText(
         className, module, reinterpret_cast<std::uintptr_t>(&error), error.what()));
 }

@@ -1,13 +1,13 @@
-#include "game/IntegerText.h"
+#include "progressfile/IntegerText.h"
 
 #include <algorithm>
 #include <limits>
 #include <string>
 
 #include "game/Errors.h"
-#include "game/WesternText.h"
+#include "progressfile/WesternText.h"
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
 namespace {
 
@@ -67,7 +67,7 @@ std::int32_t strToInt(std::string_view text) {
         return *value;
     std::string message = "'";
     message.append(westernTextAsUtf8(text)).append("' is not a valid integer value");
-    throw EConvertError(std::move(message));
+    throw game::EConvertError(std::move(message));
 }
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
 // Where a text reader gets its bytes: a file, or memory in tests and fuzzing.
 class ByteSource {
@@ -33,4 +33,4 @@ class MemoryByteSource final : public ByteSource {
     std::string_view rest_;
 };
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <string>
 
-#include "game/ProgressPlace.h"
-#include "game/SystemGamePlatform.h"
+#include "progressfile/ProgressPlace.h"
 #include "tests/game/AsPlayer.h"
 #include "tests/game/ErrorOf.h"
 #include "tests/game/TempDir.h"
 
-namespace pellora::game {
+namespace pellora::progressfile {
 namespace {
 
+namespace testing = game::testing;
 using testing::errorOf;
 using testing::runInChild;
 using testing::writeBytes;
@@ -93,27 +93,5 @@ TEST_F(ProgressPlaceTest, BesideTheProgramWhereThePlayerMayWriteOrAFileStandsEls
     }
 }
 
-TEST(PlayerDataFolder, FollowsXdgDataHomeThenTheHome) {
-    struct Case {
-        const char* xdgDataHome;
-        const char* home;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {nullptr, "/home/ann", "/home/ann/.local/share/pellora/"},
-        {nullptr, "/home/ann/", "/home/ann/.local/share/pellora/"},
-        {"/data/ann", "/home/ann", "/data/ann/pellora/"},
-        {"/data/ann/", nullptr, "/data/ann/pellora/"},
-        {"", "/home/ann", "/home/ann/.local/share/pellora/"},
-        {"relative/data", "/home/ann", "/home/ann/.local/share/pellora/"},
-        {nullptr, nullptr, ""},
-        {"relative/data", "relative/home", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(playerDataFolderFrom(c.xdgDataHome, c.home), c.expected)
-            << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << ", " << (c.home ? c.home : "(unset)");
-    }
-}
-
 }  // namespace
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

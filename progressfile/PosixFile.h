@@ -3,13 +3,14 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "game/ByteSource.h"
+#include "progressfile/ByteSource.h"
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
 // An open file descriptor, closed when it goes out of scope. Only close() reports a failure:
 // the destructor runs on paths that are already failing and stays quiet.
@@ -35,9 +36,9 @@ class UniqueFd {
 };
 
 // open(2) retried on interruption. A failure yields an empty UniqueFd and leaves errno set.
-UniqueFd openFile(const std::string& path, int flags, mode_t mode = 0);
+UniqueFd openFile(const std::filesystem::path& path, int flags, mode_t mode = 0);
 // As openFile, raising EInOutError on failure.
-UniqueFd openFileOrThrow(const std::string& path, int flags, mode_t mode = 0);
+UniqueFd openFileOrThrow(const std::filesystem::path& path, int flags, mode_t mode = 0);
 
 // Writes every byte, raising EInOutError on failure.
 void writeAll(int fd, std::string_view bytes);
@@ -54,4 +55,4 @@ class FileByteSource final : public ByteSource {
     int fd_;
 };
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

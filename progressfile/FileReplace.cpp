@@ -1,4 +1,4 @@
-#include "game/FileReplace.h"
+#include "progressfile/FileReplace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,31 +7,29 @@
 #include <cerrno>
 
 #include "game/Errors.h"
-#include "game/LinkTarget.h"
-#include "game/PosixFile.h"
-#include "game/SaveLeftovers.h"
+#include "progressfile/LinkTarget.h"
+#include "progressfile/PosixFile.h"
+#include "progressfile/SaveLeftovers.h"
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
 namespace {
 
 constexpr int MaxNameAttempts = 100;
 
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path();
+    return folder.empty() ? "." : folder;
 }
 
 // Opening for writing (without truncating) asks the system exactly what writing in place would.
-void refuseUnwritable(const std::string& path) {
+void refuseUnwritable(const std::filesystem::path& path) {
     const UniqueFd probe = openFile(path, O_WRONLY | O_NONBLOCK | O_NOCTTY);
     if (!probe && errno != ENOENT)
-        throw EInOutError::fromErrno(errno);
+        throw game::EInOutError::fromErrno(errno);
 }
 
-void rewriteInPlace(const std::string& path, std::string_view bytes) {
+void rewriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
     UniqueFd file = openFileOrThrow(path, O_WRONLY | O_TRUNC | O_NOCTTY);
     writeAll(file.get(), bytes);
     syncFile(file.get());
@@ -41,7 +39,7 @@ void rewriteInPlace(const std::string& path, std::string_view bytes) {
 // The rename is already visible; syncing the folder only makes it survive a power cut. Some file
 // systems cannot sync a folder, and an unreadable folder cannot be opened for it, so a failure
 // here is no reason to tell the player the save failed.
-void syncFolderQuietly(const std::string& folder) {
+void syncFolderQuietly(const std::filesystem::path& folder) {
     const UniqueFd handle = openFile(folder, O_RDONLY | O_DIRECTORY);
     if (handle)
         ::fsync(handle.get());
@@ -59,9 +57,9 @@ class TempFile {
     }
 
     // 0 when created, else the error number (and nothing was created).
-    int create(const std::string& target) {
+    int create(const std::filesystem::path& target) {
         for (int attempt = 0; attempt < MaxNameAttempts; ++attempt) {
-            const std::string candidate = temporaryFilePath(target, ::getpid(), attempt);
+            const std::filesystem::path candidate = temporaryFilePath(target, ::getpid(), attempt);
             file_ = openFile(candidate, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
             if (file_) {
                 path_ = candidate;
@@ -75,15 +73,15 @@ class TempFile {
 
     int fd() const { return file_.get(); }
 
-    void renameTo(const std::string& target) {
+    void renameTo(const std::filesystem::path& target) {
         file_.close();
         if (::rename(path_.c_str(), target.c_str()) != 0)
-            throw EInOutError::fromErrno(errno);
+            throw game::EInOutError::fromErrno(errno);
         path_.clear();
     }
 
   private:
-    std::string path_;
+    std::filesystem::path path_;
     UniqueFd file_;
 };
 
@@ -93,16 +91,16 @@ class TempFile {
 bool takeOwnerOf(int fd, const struct stat& old) {
     struct stat status {};
     if (::fstat(fd, &status) != 0)
-        throw EInOutError::fromErrno(errno);
+        throw game::EInOutError::fromErrno(errno);
     return (status.st_uid == old.st_uid && status.st_gid == old.st_gid) ||
            ::fchown(fd, old.st_uid, old.st_gid) == 0;
 }
 
-void writeTarget(const std::string& target, std::string_view bytes) {
+void writeTarget(const std::filesystem::path& target, std::string_view bytes) {
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT)
-        throw EInOutError::fromErrno(errno);
+        throw game::EInOutError::fromErrno(errno);
     if (exists) {
         refuseUnwritable(target);
         // A rename would leave the other names of the file at the old contents.
@@ -118,7 +116,7 @@ void writeTarget(const std::string& target, std::string_view bytes) {
             rewriteInPlace(target, bytes);
             return;
         }
-        throw EInOutError::fromErrno(error);
+        throw game::EInOutError::fromErrno(error);
     }
     writeAll(temp.fd(), bytes);
     if (exists) {
@@ -130,7 +128,7 @@ void writeTarget(const std::string& target, std::string_view bytes) {
         }
         // After the owner: changing the owner clears the set-user and set-group bits.
         if (::fchmod(temp.fd(), old.st_mode & 07777) != 0)
-            throw EInOutError::fromErrno(errno);
+            throw game::EInOutError::fromErrno(errno);
     }
     syncFile(temp.fd());
     temp.renameTo(target);
@@ -139,11 +137,11 @@ void writeTarget(const std::string& target, std::string_view bytes) {
 
 }  // namespace
 
-void replaceFile(const std::string& path, std::string_view bytes) {
+void replaceFile(const std::filesystem::path& path, std::string_view bytes) {
     // A link stays a link: the file it leads to is the one replaced.
-    const std::string target = linkTarget(path);
+    const std::filesystem::path target = linkTarget(path);
     writeTarget(target, bytes);
     removeLeftoversOfEndedSaves(target);
 }
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

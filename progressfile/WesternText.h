@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
 // The progress file is single-byte text in the Western code page (Windows-1252), while messages
 // are UTF-8. Each byte becomes the character it stands for in that code page, so "\xEF\xBB\xBF5"
@@ -13,4 +13,4 @@ namespace pellora::game {
 // between angle brackets, "<0A>": every byte of the text can be seen and none ends it early.
 std::string westernTextAsUtf8(std::string_view bytes);
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
 // Where the progress file is kept. Beside the program wherever the player may write in the
 // program's folder, or where a progress file already stands there; otherwise (a system install,
@@ -10,19 +10,19 @@ namespace pellora::game {
 // file is first read or written there.
 class ProgressPlace {
   public:
-    ProgressPlace() = default;
-    // `programDir` and `playerDataFolder` end with their separator; an empty player folder (the
-    // player has no home) keeps the file beside the program, with the errors that brings.
-    ProgressPlace(const std::string& programDir, const std::string& playerDataFolder);
+    // An empty player folder (the player has no home) keeps the file beside the program, with
+    // the errors that brings.
+    ProgressPlace(const std::filesystem::path& programFolder,
+                  const std::filesystem::path& playerDataFolder);
 
-    const std::string& filePath() const { return filePath_; }
+    const std::filesystem::path& filePath() const { return filePath_; }
     // Makes the folder the file lives in when it is the player's data folder and is missing,
     // with its missing parents; raises EInOutError when that fails.
     void prepareFolder() const;
 
   private:
-    std::string filePath_;
-    std::string folderToMake_;
+    std::filesystem::path filePath_;
+    std::filesystem::path folderToMake_;
 };
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

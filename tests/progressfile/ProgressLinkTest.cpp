@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "game/ProgressFile.h"
+#include "progressfile/ProgressFile.h"
 #include "tests/game/AsPlayer.h"
 #include "tests/game/ErrorOf.h"
 #include "tests/game/TempDir.h"
 
-namespace pellora::game {
+namespace pellora::progressfile {
 namespace {
+
+namespace testing = game::testing;
 
 using testing::errorOf;
 using testing::readBytes;
@@ -147,4 +149,4 @@ TEST(ProgressLink, ALinkThatLeadsBackToItselfIsReported) {
 }
 
 }  // namespace
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "game/ByteSource.h"
-#include "game/ProgressFile.h"
-#include "game/TextLineReader.h"
+#include "progressfile/ByteSource.h"
+#include "progressfile/ProgressFile.h"
+#include "progressfile/TextLineReader.h"
 #include "tests/game/ErrorOf.h"
 #include "tests/game/TempDir.h"
 
-namespace pellora::game {
+namespace pellora::progressfile {
 namespace {
+
+namespace testing = game::testing;
 
 using testing::errorOf;
 
@@ -133,4 +135,4 @@ TEST(TextLineReader, PastTheEndEveryLineIsEmpty) {
 }
 
 }  // namespace
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

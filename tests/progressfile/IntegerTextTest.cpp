@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "game/IntegerText.h"
+#include "progressfile/IntegerText.h"
 #include "tests/game/ErrorOf.h"
 
-namespace pellora::game {
+namespace pellora::progressfile {
 namespace {
+
+namespace testing = game::testing;
 
 using testing::errorOf;
 
@@ -99,4 +101,4 @@ TEST(IntegerText, AFailureShowsEachByteAsTheCharacterItStandsFor) {
 }
 
 }  // namespace
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

@@ -1,8 +1,8 @@
-#include "game/TextLineReader.h"
+#include "progressfile/TextLineReader.h"
 
 #include <algorithm>
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::string TextLineReader::readLine() {
     return line;
 }
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
 // The file a save must write when `path` may be a symbolic link: the end of the chain of links
 // starting at `path`, each relative target taken from the folder of the link that holds it. A
@@ -10,6 +10,6 @@ namespace pellora::game {
 // exist: saving through a dangling link creates the file it names, as writing through the link
 // would. A chain longer than the system's own limit raises EInOutError (ELOOP); other failures
 // to look at a link raise EInOutError too.
-std::string linkTarget(std::string path);
+std::filesystem::path linkTarget(std::filesystem::path path);
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 #include <string_view>
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
 // Replaces the file at `path` by one holding exactly `bytes`, so that a crash, a kill or a full
 // disk at any moment leaves either the old contents or the new ones, never a mix or nothing: the
@@ -19,6 +19,6 @@ namespace pellora::game {
 // a file with more than one name (hard links) is rewritten in place, as is one whose owner we
 // may not give the new file. After a save, the temporary files of earlier saves that were killed
 // half-way are removed once their process has ended.
-void replaceFile(const std::string& path, std::string_view bytes);
+void replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

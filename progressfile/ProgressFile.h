@@ -1,25 +1,18 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "game/ByteSource.h"
+#include "game/Progress.h"
+#include "progressfile/ByteSource.h"
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
-// What the player keeps between runs: the highest level they may choose and their best score.
-struct Progress {
-    int unlockedLevels = 0;
-    int highestScore = 0;
-    friend bool operator==(const Progress&, const Progress&) = default;
-};
+using game::Progress;
 
 // The file's fixed name (ProgressPlace says in which folder): two decimal lines, CR LF each.
 inline constexpr std::string_view ProgressFileName = "pellora.hs";
-inline constexpr int MaxUnlockedLevels = 10;
-inline constexpr int MaxHighestScore = 99999;
-// What a first run writes and starts from.
-inline constexpr Progress FirstRunProgress{1, 100};
 
 // Reads the two lines from `source` into `into`. Each value takes effect as soon as its line is
 // read, so when the second line fails the first value is already in `into`. The level is kept
@@ -30,15 +23,15 @@ void readProgress(ByteSource& source, Progress& into);
 // Reads the file at `path` into `into` as readProgress does. When there is no such file, it is
 // created holding FirstRunProgress, and then `into` takes those values. Failures raise
 // EInOutError (or EConvertError, above); the file is closed on every path.
-void loadProgress(const std::string& path, Progress& into);
+void loadProgress(const std::filesystem::path& path, Progress& into);
 
 // Replaces the file's contents with the two values (see replaceFile: never half-written), each
 // raised to what the file holds at that moment, so that two games on one file never lower what
 // the other saved. A line of the file that is not a number raises nothing; a file that cannot be
 // read raises EInOutError and is left as it is.
-void saveProgress(const std::string& path, const Progress& progress);
+void saveProgress(const std::filesystem::path& path, const Progress& progress);
 
 // The file's exact bytes for these values.
 std::string progressFileText(const Progress& progress);
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

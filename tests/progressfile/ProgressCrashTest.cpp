@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "game/FileReplace.h"
-#include "game/ProgressFile.h"
+#include "progressfile/FileReplace.h"
+#include "progressfile/ProgressFile.h"
 #include "tests/game/TempDir.h"
 
-namespace pellora::game {
+namespace pellora::progressfile {
 namespace {
+
+namespace testing = game::testing;
 
 // A child does nothing but save in a tight loop, each save one higher than the last, until it is
 // killed at a random moment, which therefore lands inside a save; then the file must hold one
@@ -66,4 +68,4 @@ TEST(ProgressCrash, AKilledSaveLeavesTheOldFileOrTheNewOneEveryTime) {
 }
 
 }  // namespace
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

@@ -1,9 +1,9 @@
-#include "game/WesternText.h"
+#include "progressfile/WesternText.h"
 
 #include <array>
 #include <cstdio>
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::string westernTextAsUtf8(std::string_view bytes) {
     return text;
 }
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

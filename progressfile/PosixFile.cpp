@@ -1,4 +1,4 @@
-#include "game/PosixFile.h"
+#include "progressfile/PosixFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 
 #include "game/Errors.h"
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
 UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
     if (this != &other) {
@@ -32,10 +32,10 @@ int UniqueFd::release() noexcept {
 void UniqueFd::close() {
     // Linux releases the descriptor even when close fails, so it is never retried.
     if (::close(release()) != 0 && errno != EINTR)
-        throw EInOutError::fromErrno(errno);
+        throw game::EInOutError::fromErrno(errno);
 }
 
-UniqueFd openFile(const std::string& path, int flags, mode_t mode) {
+UniqueFd openFile(const std::filesystem::path& path, int flags, mode_t mode) {
     int fd;
     do {
         fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
@@ -43,10 +43,10 @@ UniqueFd openFile(const std::string& path, int flags, mode_t mode) {
     return UniqueFd(fd);
 }
 
-UniqueFd openFileOrThrow(const std::string& path, int flags, mode_t mode) {
+UniqueFd openFileOrThrow(const std::filesystem::path& path, int flags, mode_t mode) {
     UniqueFd fd = openFile(path, flags, mode);
     if (!fd)
-        throw EInOutError::fromErrno(errno);
+        throw game::EInOutError::fromErrno(errno);
     return fd;
 }
 
@@ -56,7 +56,7 @@ void writeAll(int fd, std::string_view bytes) {
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            throw EInOutError::fromErrno(errno);
+            throw game::EInOutError::fromErrno(errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -68,7 +68,7 @@ void syncFile(int fd) {
         result = ::fsync(fd);
     } while (result != 0 && errno == EINTR);
     if (result != 0)
-        throw EInOutError::fromErrno(errno);
+        throw game::EInOutError::fromErrno(errno);
 }
 
 std::size_t FileByteSource::read(std::span<char> buffer) {
@@ -77,8 +77,8 @@ std::size_t FileByteSource::read(std::span<char> buffer) {
         if (count >= 0)
             return static_cast<std::size_t>(count);
         if (errno != EINTR)
-            throw EInOutError::fromErrno(errno);
+            throw game::EInOutError::fromErrno(errno);
     }
 }
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

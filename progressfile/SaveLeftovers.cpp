@@ -1,4 +1,4 @@
-#include "game/SaveLeftovers.h"
+#include "progressfile/SaveLeftovers.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,8 +11,10 @@
 #include <charconv>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
 namespace {
 
@@ -57,15 +59,16 @@ std::optional<pid_t> temporaryFileWriter(std::string_view entryName, std::string
 
 }  // namespace
 
-std::string temporaryFilePath(const std::string& target, pid_t writer, int attempt) {
-    return target + "." + std::to_string(writer) + "-" + std::to_string(attempt) +
+std::filesystem::path temporaryFilePath(const std::filesystem::path& target, pid_t writer,
+                                        int attempt) {
+    return target.native() + "." + std::to_string(writer) + "-" + std::to_string(attempt) +
            std::string(Suffix);
 }
 
-void removeLeftoversOfEndedSaves(const std::string& target) {
-    const std::size_t slash = target.rfind('/');
-    const std::string folderPath = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string_view targetName = std::string_view(target).substr(slash + 1);
+void removeLeftoversOfEndedSaves(const std::filesystem::path& target) {
+    const std::filesystem::path folderPath =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const std::string targetName = target.filename().native();
     const Folder folder(::opendir(folderPath.c_str()));
     if (!folder)
         return;
@@ -80,4 +83,4 @@ void removeLeftoversOfEndedSaves(const std::string& target) {
     }
 }
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

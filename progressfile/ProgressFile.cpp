@@ -1,4 +1,4 @@
-#include "game/ProgressFile.h"
+#include "progressfile/ProgressFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,12 +10,12 @@
 #include <optional>
 
 #include "game/Errors.h"
-#include "game/FileReplace.h"
-#include "game/IntegerText.h"
-#include "game/PosixFile.h"
-#include "game/TextLineReader.h"
+#include "progressfile/FileReplace.h"
+#include "progressfile/IntegerText.h"
+#include "progressfile/PosixFile.h"
+#include "progressfile/TextLineReader.h"
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
 namespace {
 
@@ -23,29 +23,29 @@ namespace {
 void requireRegularFile(int fd) {
     struct stat status {};
     if (::fstat(fd, &status) != 0)
-        throw EInOutError::fromErrno(errno);
+        throw game::EInOutError::fromErrno(errno);
     if (S_ISDIR(status.st_mode))
-        throw EInOutError::fromErrno(EISDIR);
+        throw game::EInOutError::fromErrno(EISDIR);
     if (!S_ISREG(status.st_mode))
-        throw EInOutError::fromErrno(EINVAL);
+        throw game::EInOutError::fromErrno(EINVAL);
 }
 
 // A zero or negative level would deal a game no level has.
 int levelWithinCaps(std::int32_t level) {
-    return std::clamp(level, 1, MaxUnlockedLevels);
+    return std::clamp(level, 1, game::MaxUnlockedLevels);
 }
 
 int scoreWithinCaps(std::int32_t score) {
-    return std::min(score, MaxHighestScore);
+    return std::min(score, game::MaxHighestScore);
 }
 
 // Opening is the existence test: no gap in which the file could come or go. Empty when there is
 // no file.
-UniqueFd openExistingProgress(const std::string& path) {
+UniqueFd openExistingProgress(const std::filesystem::path& path) {
     UniqueFd file = openFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file) {
         if (errno != ENOENT)
-            throw EInOutError::fromErrno(errno);
+            throw game::EInOutError::fromErrno(errno);
         return file;
     }
     requireRegularFile(file.get());
@@ -53,7 +53,7 @@ UniqueFd openExistingProgress(const std::string& path) {
 }
 
 // Whether `path` names another file than the open `fd` now, or none.
-bool nameMovedOn(const std::string& path, int fd) {
+bool nameMovedOn(const std::filesystem::path& path, int fd) {
     struct stat opened {};
     struct stat named {};
     if (::fstat(fd, &opened) != 0)
@@ -66,7 +66,7 @@ bool nameMovedOn(const std::string& path, int fd) {
 // it until its new file has taken the name. That rename gives the name a new file, so a game
 // that waited for the old one locks again whatever the name holds now. Empty when there is no
 // file. Where the file system has no locks, the save goes ahead unlocked.
-UniqueFd lockedProgress(const std::string& path) {
+UniqueFd lockedProgress(const std::filesystem::path& path) {
     for (;;) {
         UniqueFd file = openExistingProgress(path);
         if (!file)
@@ -102,11 +102,11 @@ void readProgress(ByteSource& source, Progress& into) {
     into.highestScore = scoreWithinCaps(strToInt(lines.readLine()));
 }
 
-void loadProgress(const std::string& path, Progress& into) {
+void loadProgress(const std::filesystem::path& path, Progress& into) {
     UniqueFd file = openExistingProgress(path);
     if (!file) {
-        saveProgress(path, FirstRunProgress);
-        into = FirstRunProgress;
+        saveProgress(path, game::FirstRunProgress);
+        into = game::FirstRunProgress;
         return;
     }
     FileByteSource source(file.get());
@@ -119,10 +119,10 @@ std::string progressFileText(const Progress& progress) {
            std::to_string(progress.highestScore) + "\r\n";
 }
 
-void saveProgress(const std::string& path, const Progress& progress) {
+void saveProgress(const std::filesystem::path& path, const Progress& progress) {
     UniqueFd file = lockedProgress(path);
     const Progress raised = file ? raisedByFile(file.get(), progress) : progress;
     replaceFile(path, progressFileText(raised));
 }
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

@@ -12,15 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "game/FileReplace.h"
-#include "game/PosixFile.h"
-#include "game/ProgressFile.h"
+#include "progressfile/FileReplace.h"
+#include "progressfile/PosixFile.h"
+#include "progressfile/ProgressFile.h"
 #include "tests/game/AsPlayer.h"
 #include "tests/game/ErrorOf.h"
 #include "tests/game/TempDir.h"
 
-namespace pellora::game {
+namespace pellora::progressfile {
 namespace {
+
+namespace testing = game::testing;
 
 using testing::errorOf;
 using testing::readBytes;
@@ -160,7 +162,7 @@ TEST_F(ProgressFile, FirstRunInAFolderThatTakesNoNewFilesFails) {
                   Progress progress;
                   loadProgress(path, progress);
                   if (progress != Progress{}) {
-                      throw Exception("values taken before the file was written");
+                      throw game::Exception("values taken before the file was written");
                   }
               }),
               "EInOutError 5: File access denied");
@@ -296,4 +298,4 @@ TEST_F(ProgressFile, AWriteThatFailsHalfWayLeavesTheOldFileAndNoLeftovers) {
 }
 
 }  // namespace
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

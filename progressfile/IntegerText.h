@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
 // The integer a line of text stands for, or nothing. Accepted: leading blanks, then either an
 // optional "+" or "-" and decimal digits, or one of "$", "x", "X", "0x", "0X" and hexadecimal
@@ -15,4 +15,4 @@ std::optional<std::int32_t> parseInteger(std::string_view text);
 // single-byte text shown in UTF-8 as westernTextAsUtf8 shows it.
 std::int32_t strToInt(std::string_view text);
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/ByteSource.h"
+#include "progressfile/ByteSource.h"
 
-namespace pellora::game {
+namespace pellora::progressfile {
 
 // Reads text lines the way the progress file was always read: a line runs up to a carriage
 // return, the end of the data, or a byte 26, which ends the data for good; one line feed right
@@ -30,4 +30,4 @@ class TextLineReader {
     bool ended_ = false;
 };
 
-}  // namespace pellora::game
+}  // namespace pellora::progressfile
