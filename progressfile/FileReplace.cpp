@@ -29,9 +29,15 @@ void refuseUnwritable(const std::filesystem::path& path) {
         throw game::EInOutError::fromErrno(errno);
 }
 
+// The new bytes go over the old ones from the start and the file is cut to their length only
+// afterwards, never emptied first: a kill at any moment leaves whole old lines or whole new ones
+// at the front, followed at most by the old contents' tail, and a reader takes only the first
+// two lines.
 void rewriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
-    UniqueFd file = openFileOrThrow(path, O_WRONLY | O_TRUNC | O_NOCTTY);
+    UniqueFd file = openFileOrThrow(path, O_WRONLY | O_NOCTTY);
     writeAll(file.get(), bytes);
+    if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0)
+        throw game::EInOutError::fromErrno(errno);
     syncFile(file.get());
     file.close();
 }
