@@ -45,7 +45,7 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
                                              progressfile::playerDataFolder());
 
     application.setErrorReporter([&](const std::exception& error) {
-        ui::showErrorBox(loop, fonts, game::errorBoxText(error.what()));
+        ui::showErrorBox(loop, fonts, game::errorBoxText(game::errorMessage(error)));
     });
     const ui::FormServices services{application,
                                     fonts,
@@ -63,6 +63,14 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
     loop.runWhenIdle([&window] { window.setIcon(assets::windowIcon()); });
     window.setFirstPosition(ui::desktopCentredPosition(ui::desktopBounds(), ui::TForm1::OuterSize));
     loop.run(window);
+    // A win whose save found the file locked is saved now. The window is gone and the loop
+    // shows no more boxes, so a failure can only be told on standard error.
+    try {
+        form.saveUnsavedProgress();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", application.title().c_str(),
+                     game::errorBoxText(game::errorMessage(error)).c_str());
+    }
 }
 
 // An error before the event loop runs cannot go to the error box of the loop.
@@ -71,7 +79,7 @@ void reportStartupError(const std::exception& error, const std::filesystem::path
     const std::string className = own != nullptr ? own->className() : "Exception";
     const std::string module = programFile.filename().native();
     ui::showApplicationError(game::applicationErrorText(
-        className, module, reinterpret_cast<std::uintptr_t>(&error), error.what()));
+        className, module, reinterpret_cast<std::uintptr_t>(&error), game::errorMessage(error)));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "game/GameFlow.h"
 
+#include <exception>
 #include <string>
 
 #include "game/Cues.h"
+#include "game/Errors.h"
 #include "model/Deal.h"
 #include "model/Outcome.h"
 
@@ -12,6 +14,23 @@ namespace {
 
 constexpr int LastLevelTapes = model::MaxTapes;
 constexpr int TapesAboveLevel = 4;
+
+// Runs `step` and hands back what it raised, for the caller to raise later, once the steps that
+// must not be lost are done.
+template <typename Error, typename Step>
+std::exception_ptr raisedBy(Step&& step) {
+    try {
+        step();
+    } catch (const Error&) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+void raiseIfAny(std::exception_ptr error) {
+    if (error)
+        std::rethrow_exception(error);
+}
 
 }  // namespace
 
@@ -87,21 +106,44 @@ void GameFlow::winGame() {
     if (n < LastLevelTapes)
         setLed(LedValue::Level, level_, n - TapesAboveLevel + 1);
     playCue(WinCue);
-    screen_.showNotice("CONGRATULATIONS!!!");
+    // Raised before the notice and saved after it: the store stays as it was while the notice
+    // is open, yet a program that ends meanwhile has the values to save on its way out.
+    raiseProgress();
+    const std::exception_ptr noticeError =
+        raisedBy<std::exception>([&] { screen_.showNotice("CONGRATULATIONS!!!"); });
+    showProgress();
+    // The values stay unsaved and go with the next save, or at the program's end.
+    const std::exception_ptr lockError = raisedBy<EFileInUse>([&] { saveProgress(); });
+    startGame();
+    raiseIfAny(lockError);
+    raiseIfAny(noticeError);
+}
+
+void GameFlow::loseGame() {
+    playCue(LossCue);
+    const std::exception_ptr noticeError =
+        raisedBy<std::exception>([&] { screen_.showNotice("SORRY, YOU LOST"); });
+    startGame();
+    raiseIfAny(noticeError);
+}
+
+void GameFlow::raiseProgress() {
     const int level = level_.value();
     if (level <= MaxUnlockedLevels && level > progress_.unlockedLevels)
         progress_.unlockedLevels = level;
     if (score_.value() > progress_.highestScore)
         progress_.highestScore = score_.value();
-    showProgress();
-    progressStore_.save(progress_);
-    startGame();
+    progressUnsaved_ = true;
 }
 
-void GameFlow::loseGame() {
-    playCue(LossCue);
-    screen_.showNotice("SORRY, YOU LOST");
-    startGame();
+void GameFlow::saveProgress() {
+    progressStore_.save(progress_);
+    progressUnsaved_ = false;
+}
+
+void GameFlow::saveUnsavedProgress() {
+    if (progressUnsaved_)
+        saveProgress();
 }
 
 void GameFlow::setLed(LedValue which, model::LedNumber& number, std::int64_t value) {

@@ -16,9 +16,11 @@
 namespace pellora::game {
 
 // The game: start-up, starting games, stepping the level, the six commands, and what a win or a
-// loss does. Each public operation runs its steps in a fixed order. Nothing here catches an
-// error: an error ends the operation (and every operation that called it) where it arises, and
-// whatever changed before stays changed.
+// loss does. Each public operation runs its steps in a fixed order. An error ends the operation
+// (and every operation that called it) where it arises, and whatever changed before stays
+// changed, with two exceptions that keep a finished game from being lost: a notice that cannot
+// be shown, and a save held up by another program's lock, stop neither the save nor the next
+// deal; their error is raised once the next game is dealt.
 class GameFlow {
   public:
     GameFlow(GameScreen& screen, GamePlatform& platform, ProgressStore& progressStore,
@@ -36,6 +38,10 @@ class GameFlow {
     // One of the six arrows. Every press of a side arrow is charged, a lift arrow only when it
     // moves a tape; a charged press then counts the click and settles a win or a loss.
     void press(model::Command command);
+    // Saves a win's progress that is not saved yet: the program calls it on its way out, however
+    // it ends, so that a win whose notice is still open, or whose save found the store held by
+    // another program, is kept. Nothing to do when every win is saved.
+    void saveUnsavedProgress();
 
     const model::Board& board() const { return board_; }
     int clicksLeft() const { return clicksLeft_.value(); }
@@ -53,6 +59,8 @@ class GameFlow {
     // Score, level, cue, notice, progress, store, next game.
     void winGame();
     void loseGame();
+    void raiseProgress();
+    void saveProgress();
     // Deals for the current tape count and resets the clicks left to its allowance.
     void dealTapes();
     // Stores through the display's clamp and repaints the display only on a real change.
@@ -72,6 +80,8 @@ class GameFlow {
     // The program file's folder, where the cues are; empty before start-up.
     std::filesystem::path programFolder_;
     Progress progress_;
+    // A win raised the progress and its save has not succeeded yet.
+    bool progressUnsaved_ = false;
 };
 
 }  // namespace pellora::game

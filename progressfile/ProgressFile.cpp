@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <optional>
+#include <thread>
 
 #include "game/Errors.h"
 #include "progressfile/FileReplace.h"
@@ -62,20 +63,38 @@ bool nameMovedOn(const std::filesystem::path& path, int fd) {
            opened.st_ino != named.st_ino;
 }
 
+enum class Lock { Taken, Unsupported, TimedOut };
+
+// Takes the lock, asking again every few milliseconds until `deadline`: a blocking wait would
+// hold the window still for as long as another program keeps the lock, and one stopped in the
+// middle of its own save keeps it for ever.
+Lock lockBefore(int fd, std::chrono::steady_clock::time_point deadline) {
+    constexpr std::chrono::milliseconds Pause{5};
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return Lock::Taken;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return Lock::Unsupported;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return Lock::TimedOut;
+        std::this_thread::sleep_for(Pause);
+    }
+}
+
 // Two games saving at the same moment take turns, each holding a lock on the file from reading
 // it until its new file has taken the name. That rename gives the name a new file, so a game
 // that waited for the old one locks again whatever the name holds now. Empty when there is no
 // file. Where the file system has no locks, the save goes ahead unlocked.
-UniqueFd lockedProgress(const std::filesystem::path& path) {
+UniqueFd lockedProgress(const std::filesystem::path& path, std::chrono::milliseconds lockWait) {
+    const auto deadline = std::chrono::steady_clock::now() + lockWait;
     for (;;) {
         UniqueFd file = openExistingProgress(path);
         if (!file)
             return file;
-        int result;
-        do {
-            result = ::flock(file.get(), LOCK_EX);
-        } while (result != 0 && errno == EINTR);
-        if (result != 0 || !nameMovedOn(path, file.get()))
+        const Lock lock = lockBefore(file.get(), deadline);
+        if (lock == Lock::TimedOut)
+            throw game::EFileInUse();
+        if (lock == Lock::Unsupported || !nameMovedOn(path, file.get()))
             return file;
     }
 }
@@ -119,8 +138,9 @@ std::string progressFileText(const Progress& progress) {
            std::to_string(progress.highestScore) + "\r\n";
 }
 
-void saveProgress(const std::filesystem::path& path, const Progress& progress) {
-    UniqueFd file = lockedProgress(path);
+void saveProgress(const std::filesystem::path& path, const Progress& progress,
+                  std::chrono::milliseconds lockWait) {
+    UniqueFd file = lockedProgress(path, lockWait);
     const Progress raised = file ? raisedByFile(file.get(), progress) : progress;
     replaceFile(path, progressFileText(raised));
 }

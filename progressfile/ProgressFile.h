@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ using game::Progress;
 
 // The file's fixed name (ProgressPlace says in which folder): two decimal lines, CR LF each.
 inline constexpr std::string_view ProgressFileName = "pellora.hs";
+
+// How long a save waits for another game, or any program, that holds the file locked.
+inline constexpr std::chrono::milliseconds LockWaitLimit{1000};
 
 // Reads the two lines from `source` into `into`. Each value takes effect as soon as its line is
 // read, so when the second line fails the first value is already in `into`. The level is kept
@@ -28,8 +32,10 @@ void loadProgress(const std::filesystem::path& path, Progress& into);
 // Replaces the file's contents with the two values (see replaceFile: never half-written), each
 // raised to what the file holds at that moment, so that two games on one file never lower what
 // the other saved. A line of the file that is not a number raises nothing; a file that cannot be
-// read raises EInOutError and is left as it is.
-void saveProgress(const std::filesystem::path& path, const Progress& progress);
+// read raises EInOutError and is left as it is. A file that stays locked for `lockWait` raises
+// EFileInUse and is left as it is.
+void saveProgress(const std::filesystem::path& path, const Progress& progress,
+                  std::chrono::milliseconds lockWait = LockWaitLimit);
 
 // The file's exact bytes for these values.
 std::string progressFileText(const Progress& progress);

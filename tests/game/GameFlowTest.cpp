@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +53,25 @@ void oneClickFromWinning(GameFlow& flow, int n, int clicksLeft) {
     GameFlowProbe::board(flow) = model::testing::makeBoard(layout);
     GameFlowProbe::setClicksLeft(flow, clicksLeft);
 }
+
+// Holds an exclusive lock on a file, as another program would, until released.
+class HeldLock {
+  public:
+    explicit HeldLock(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY)) {
+        EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
+    }
+    ~HeldLock() { release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    void release() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+};
 
 class GameFlowTest : public ::testing::Test {
   protected:
@@ -415,6 +436,63 @@ TEST_F(GameFlowTest, APlayerWhoMayNotWriteBesideTheProgramKeepsProgressInTheirOw
     });
     EXPECT_EQ(outcome, "|1\r\n100\r\n||2\r\n3340\r\n");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"home"});
+}
+
+
+// The program may end while "CONGRATULATIONS!!!" is open (the session closes, the X server goes
+// away); on its way out it saves what the win raised, though the file stays as it was for as
+// long as the notice is merely open.
+TEST_F(GameFlowTest, AWinsValuesAreSavedOnTheWayOutWhileItsNoticeIsOpen) {
+    flow.startUp();
+    oneClickFromWinning(flow, 5, 41);
+    std::string whileOpen;
+    std::string onTheWayOut;
+    screen.onNotice = [&](const std::string&) {
+        whileOpen = readBytes(progressPath());
+        flow.saveUnsavedProgress();
+        onTheWayOut = readBytes(progressPath());
+    };
+    flow.press(Command::LowerRowLeft);
+    EXPECT_EQ(whileOpen, "1\r\n100\r\n");
+    EXPECT_EQ(onTheWayOut, "2\r\n3340\r\n");
+    EXPECT_EQ(readBytes(progressPath()), "2\r\n3340\r\n");
+}
+
+// Another program holds the file locked: the save gives up after its bound, the next game is
+// dealt all the same, and then the error is raised for the error box. The values wait for the
+// next save, or the program's end.
+TEST_F(GameFlowTest, AWinWhoseFileIsLockedDealsOnAndSavesLater) {
+    flow.startUp();
+    oneClickFromWinning(flow, 5, 41);
+    HeldLock held(progressPath());
+
+    EXPECT_EQ(errorOf([&] { flow.press(Command::LowerRowLeft); }), "EInOutError 32: I/O error 32");
+    EXPECT_EQ(screen.calls.back(), "showDeal 6");
+    EXPECT_EQ(flow.highestScore(), 3340);
+    EXPECT_EQ(readBytes(progressPath()), "1\r\n100\r\n");
+
+    held.release();
+    flow.saveUnsavedProgress();
+    EXPECT_EQ(readBytes(progressPath()), "2\r\n3340\r\n");
+}
+
+// A notice that cannot be shown (its font gone, no memory left) still lets the win be saved
+// and the next game be dealt; its error comes afterwards.
+TEST_F(GameFlowTest, ANoticeThatCannotBeShownStopsNeitherTheSaveNorTheNextGame) {
+    flow.startUp();
+    screen.onNotice = [](const std::string&) { throw Exception("Cannot load the message font"); };
+
+    oneClickFromWinning(flow, 5, 41);
+    EXPECT_EQ(errorOf([&] { flow.press(Command::LowerRowLeft); }),
+              "Exception: Cannot load the message font");
+    EXPECT_EQ(readBytes(progressPath()), "2\r\n3340\r\n");
+    EXPECT_EQ(screen.calls.back(), "showDeal 6");
+
+    GameFlowProbe::setClicksLeft(flow, 1);
+    EXPECT_EQ(errorOf([&] { flow.press(Command::UpperRowLeft); }),
+              "Exception: Cannot load the message font");
+    EXPECT_EQ(screen.calls.back(), "showDeal 6");
+    EXPECT_EQ(flow.clicksLeft(), 60);
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,15 +53,13 @@ class ProgressFile : public ::testing::Test {
         return child;
     }
 
-    // Waits until `process` is blocked on a file lock (true) or has ended (false). The system's
-    // table of locks lists each waiting process on a line with "->".
-    static bool waitsForALock(pid_t process) {
-        const std::string pid = " " + std::to_string(process) + " ";
+    // Waits until `process` has `file` open (true) or has ended (false).
+    static bool hasOpen(pid_t process, const std::string& file) {
+        const std::string fds = "/proc/" + std::to_string(process) + "/fd";
         for (;;) {
-            std::istringstream locks(readBytes("/proc/locks"));
-            for (std::string line; std::getline(locks, line);) {
-                if (line.find("-> FLOCK") != std::string::npos &&
-                    line.find(pid) != std::string::npos) {
+            std::error_code ignored;
+            for (const auto& fd : std::filesystem::directory_iterator(fds, ignored)) {
+                if (std::filesystem::read_symlink(fd.path(), ignored) == file) {
                     return true;
                 }
             }
@@ -203,8 +202,9 @@ TEST_F(ProgressFile, ASaveRaisesEachLineToWhatTheFileHoldsNow) {
 
 // Two games saving at the same moment: the one that comes second must read the file only once
 // the first has put its new file in place, or it would write back the values it read before.
-// Here the test holds the lock that a save takes, sees the game wait for it, saves as another
-// game would and lets go.
+// Here the test holds the lock that a save takes, sees the game open the file and wait, saves as
+// another game would and lets go. The game waits longer here than in play, so that a slow
+// machine cannot make it give up.
 TEST_F(ProgressFile, ASaveAtTheSameMomentAsAnotherWaitsForItsNewFile) {
     writeBytes(path, "3\r\n2000\r\n");
     UniqueFd held = openFile(path, O_RDONLY);
@@ -212,9 +212,10 @@ TEST_F(ProgressFile, ASaveAtTheSameMomentAsAnotherWaitsForItsNewFile) {
     const pid_t game = ::fork();
     if (game == 0) {
         held = UniqueFd();  // the lock stays the test's: it belongs to the test's open file
-        ::_exit(errorOf([&] { saveProgress(path, {3, 2100}); }).empty() ? 0 : 1);
+        const auto save = [&] { saveProgress(path, {3, 2100}, std::chrono::minutes(5)); };
+        ::_exit(errorOf(save).empty() ? 0 : 1);
     }
-    ASSERT_TRUE(waitsForALock(game)) << "the game saved without waiting";
+    ASSERT_TRUE(hasOpen(game, path)) << "the game never opened the file";
     replaceFile(path, "4\r\n2434\r\n");
     held = UniqueFd();
     int status = 0;
@@ -222,6 +223,25 @@ TEST_F(ProgressFile, ASaveAtTheSameMomentAsAnotherWaitsForItsNewFile) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readBytes(path), "4\r\n2434\r\n");
     EXPECT_EQ(dir.entries(), JustTheFile);
+}
+
+// A program that keeps the file locked (another game stopped in the middle of its save,
+// `flock pellora.hs sleep 25`) holds the save up for a bounded time only; the file stays as it
+// was, and once the lock is gone the next save writes.
+TEST_F(ProgressFile, ASaveGivesUpOnALockHeldTooLong) {
+    writeBytes(path, "3\r\n2000\r\n");
+    UniqueFd held = openFile(path, O_RDONLY);
+    ASSERT_EQ(::flock(held.get(), LOCK_EX), 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(errorOf([&] { saveProgress(path, {4, 2500}); }), "EInOutError 32: I/O error 32");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, LockWaitLimit);
+    EXPECT_LT(waited, LockWaitLimit + std::chrono::seconds(5));
+    EXPECT_EQ(readBytes(path), "3\r\n2000\r\n");
+
+    held = UniqueFd();
+    saveProgress(path, {4, 2500});
+    EXPECT_EQ(readBytes(path), "4\r\n2500\r\n");
 }
 
 // Without reading the file, a save could lower what another game saved: it fails instead.

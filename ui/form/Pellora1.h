@@ -123,6 +123,9 @@ class TForm1 : public Form, private game::GameScreen {
     void B3_upClick() { game_.press(model::Command::LiftUp); }
     void B3_downClick() { game_.press(model::Command::LiftDown); }
 
+    // On the program's way out: a win's values not saved yet are saved now.
+    void saveUnsavedProgress() { game_.saveUnsavedProgress(); }
+
     const game::GameFlow& game() const { return game_; }
     // The button that draws tape k, 1 … 14.
     TSpeedButton& tapeButton(model::TapeId tape) const { return *TapeButtons[tape]; }
