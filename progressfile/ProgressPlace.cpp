@@ -12,6 +12,12 @@ namespace pellora::progressfile {
 
 namespace {
 
+// The real user is the player, also in a set-id program.
+bool isPlayersOwn(const std::filesystem::path& folder) {
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) == 0 && status.st_uid == ::getuid();
+}
+
 // access() asks with the real user's rights: those of the player, not of a set-id program.
 bool playerMayAddFilesTo(const std::filesystem::path& folder) {
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
@@ -40,8 +46,9 @@ void makeFolderWithParents(const std::filesystem::path& folder) {
 ProgressPlace::ProgressPlace(const std::filesystem::path& programFolder,
                              const std::filesystem::path& playerDataFolder) {
     const std::filesystem::path besideProgram = programFolder / ProgressFileName;
-    if (playerDataFolder.empty() || playerMayAddFilesTo(programFolder) ||
-        somethingNamed(besideProgram)) {
+    if (playerDataFolder.empty() ||
+        (isPlayersOwn(programFolder) &&
+         (playerMayAddFilesTo(programFolder) || somethingNamed(besideProgram)))) {
         filePath_ = besideProgram;
         return;
     }

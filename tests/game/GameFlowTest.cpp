@@ -418,14 +418,17 @@ TEST_F(GameFlowTest, AReadOnlyProgressFileFailsTheSaveAfterAWinForAPlayer) {
     EXPECT_EQ(readBytes(progressPath()), "1\r\n100\r\n");
 }
 
-TEST_F(GameFlowTest, APlayerWhoMayNotWriteBesideTheProgramKeepsProgressInTheirOwnFolder) {
+// A system install where root once played: root's progress file stands beside the program, yet
+// a player keeps their own in their own folder.
+TEST_F(GameFlowTest, APlayerKeepsProgressInTheirOwnFolderBesideASystemInstall) {
+    writeBytes(progressPath(), "10\r\n99999\r\n");
     ::chmod(dir.path().c_str(), 0777);
     ASSERT_EQ(::mkdir(dir.file("home").c_str(), 0700), 0);
     ::chmod(dir.file("home").c_str(), 0777);
     const std::string ownFile = dir.file("home/.local/share/pellora/pellora.hs");
     FileProgressStore ownProgress(dir.path(), dir.file("home/.local/share/pellora/"));
     Rig game(platform, ownProgress);
-    ::chmod(dir.path().c_str(), 0555);  // a system install: the program's folder is not theirs
+    ::chmod(dir.path().c_str(), 0755);  // a system install: the program's folder is not theirs
 
     const std::string outcome = testing::runInChild([&] {
         const std::string started = errorOf([&] { game.flow.startUp(); });
@@ -435,7 +438,8 @@ TEST_F(GameFlowTest, APlayerWhoMayNotWriteBesideTheProgramKeepsProgressInTheirOw
         return started + "|" + firstRun + "|" + won + "|" + readBytes(ownFile);
     });
     EXPECT_EQ(outcome, "|1\r\n100\r\n||2\r\n3340\r\n");
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"home"});
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"home", "pellora.hs"}));
+    EXPECT_EQ(readBytes(progressPath()), "10\r\n99999\r\n");
 }
 
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -47,9 +48,11 @@ class ProgressPlaceTest : public ::testing::Test {
     testing::TempDir dir;
 };
 
-TEST_F(ProgressPlaceTest, BesideTheProgramWhereThePlayerMayWriteOrAFileStandsElseTheirOwnFolder) {
+TEST_F(ProgressPlaceTest, BesideTheProgramInThePlayersOwnFolderElseInTheirDataFolder) {
+    enum Owner { Player, Other };
     struct Case {
         const char* what;
+        Owner programOwner;
         mode_t programMode;
         bool fileBesideProgram;
         std::string playerFolder;  // relative to the temporary folder; "-" for none
@@ -57,20 +60,30 @@ TEST_F(ProgressPlaceTest, BesideTheProgramWhereThePlayerMayWriteOrAFileStandsEls
         std::string expected;  // file path / error of making its folder / folder made (mode)
     };
     const Case cases[] = {
-        {"writable program folder", 0777, false, "home/.local/share/pellora/", 0777,
+        {"the player's own folder", Player, 0755, false, "home/.local/share/pellora/", 0777,
          "program/pellora.hs /  / no folder"},
-        {"read-only program folder", 0555, false, "home/.local/share/pellora/", 0777,
-         "home/.local/share/pellora/pellora.hs /  / 700"},
-        {"a file in a read-only program folder", 0555, true, "home/.local/share/pellora/", 0777,
+        {"the player's own read-only folder", Player, 0555, false, "home/.local/share/pellora/",
+         0777, "home/.local/share/pellora/pellora.hs /  / 700"},
+        {"a file in the player's own read-only folder", Player, 0555, true,
+         "home/.local/share/pellora/", 0777, "program/pellora.hs /  / no folder"},
+        {"someone else's folder open to all", Other, 0777, false, "home/.local/share/pellora/",
+         0777, "home/.local/share/pellora/pellora.hs /  / 700"},
+        {"someone else's file in their folder (a run as root)", Other, 0755, true,
+         "home/.local/share/pellora/", 0777, "home/.local/share/pellora/pellora.hs /  / 700"},
+        {"a player without a home", Other, 0555, false, "-", 0777,
          "program/pellora.hs /  / no folder"},
-        {"a player without a home", 0555, false, "-", 0777, "program/pellora.hs /  / no folder"},
-        {"a folder that cannot be made", 0555, false, "home/.local/share/pellora/", 0555,
+        {"a folder that cannot be made", Other, 0555, false, "home/.local/share/pellora/", 0555,
          "home/.local/share/pellora/pellora.hs / EInOutError 5: File access denied / no folder"},
-        {"a file where the folder goes", 0555, false, "home/plain/pellora/", 0777,
+        {"a file where the folder goes", Other, 0555, false, "home/plain/pellora/", 0777,
          "home/plain/pellora/pellora.hs / EInOutError 3: Invalid filename / no folder"},
     };
+    // Only root can hand a folder to someone else; an ordinary user tests the player's cases.
+    const bool asRoot = ::geteuid() == 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.programOwner == Other && !asRoot) {
+            continue;
+        }
         std::filesystem::remove_all(home());
         ::mkdir(home().c_str(), 0700);
         writeBytes(home() + "plain", "");
@@ -79,6 +92,10 @@ TEST_F(ProgressPlaceTest, BesideTheProgramWhereThePlayerMayWriteOrAFileStandsEls
         ::unlink((programDir() + "pellora.hs").c_str());
         if (c.fileBesideProgram) {
             writeBytes(programDir() + "pellora.hs", "1\r\n100\r\n");
+        }
+        if (asRoot) {
+            const uid_t owner = c.programOwner == Player ? testing::NobodyId : 0;
+            ASSERT_EQ(::chown(programDir().c_str(), owner, owner), 0);
         }
         ::chmod(programDir().c_str(), c.programMode);
         const std::string playerFolder = c.playerFolder == "-" ? "" : dir.file(c.playerFolder);
