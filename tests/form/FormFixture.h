@@ -13,7 +13,7 @@
 #include "progressfile/FileProgressStore.h"
 #include "tests/game/FakePlatform.h"
 #include "ui/form/Pellora1.h"
-#include "ui/toolkit/SystemFontProvider.h"
+#include "ui/platform/SystemFontProvider.h"
 #include "ui/toolkit/WindowEvent.h"
 
 namespace pellora::ui::testing {
