@@ -21,6 +21,7 @@
 #include "ui/platform/LostWindows.h"
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/ScreenDensity.h"
+#include "ui/platform/SessionEnd.h"
 #include "ui/platform/SystemFontProvider.h"
 #include "ui/platform/Window.h"
 #include "ui/sound/SdlSoundPlayer.h"
@@ -58,6 +59,15 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
                                     ui::localTimeOfDay};
     ui::TForm1 form(services);
     ui::scaleForDensity(form, fonts, ui::screenDensity());
+    // However the session ends, a win whose save is pending is saved first.
+    ui::quitOnHangUp();
+    const ui::BeforeLosingTheDisplay lastWords([&form] {
+        try {
+            form.saveUnsavedProgress();
+        } catch (...) {
+            // The process ends now whatever happens; there is nowhere left to tell it.
+        }
+    });
 
     ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());
     // Drawing the icon takes a while, and nothing in the first frame needs it.
