@@ -15,7 +15,9 @@ class ProgressStore {
     // read. Any failure raises an error of the game's own (Exception and its kinds).
     virtual void read(Progress& into) = 0;
     // Stores the two values. A store shared by several games may keep a larger value that
-    // another game stored meanwhile; it never lowers one. Failures raise as read() does.
+    // another game stored meanwhile; it never lowers one. Failures raise as read() does, and
+    // EFileInUse when another program holds the store for longer than the game can wait: the
+    // game then goes on and saves the values later.
     virtual void save(const Progress& progress) = 0;
 };
 

@@ -17,10 +17,11 @@ namespace pellora::progressfile {
 // The player's arrangement survives: a symbolic link stays a link and the file it leads to is
 // replaced (the new file is made beside that one); the owner, group and permission bits stay;
 // a file with more than one name (hard links) is rewritten in place, as is one whose owner we
-// may not give the new file. In place, the new bytes are written over the old ones and the file
-// is shortened afterwards, so that a kill leaves the old or the new values in its first two
-// lines, which is all a reader takes. After a save, the temporary files of earlier saves that were killed
-// half-way are removed once their process has ended.
+// may not give the new file. In place, the new bytes go over the old ones from the start and the
+// file is shortened afterwards: a kill in between leaves the new lines followed by the old
+// contents' tail, and as a reader takes only the first two lines, it still reads the old values
+// or the new ones. After a save, the temporary files of earlier saves that were killed half-way
+// are removed once their process has ended.
 void replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace pellora::progressfile
