@@ -8,6 +8,7 @@
 #include "app/ApplicationTitle.h"
 #include "game/ErrorText.h"
 #include "model/SeededRandom.h"
+#include "progressfile/FileProgressStore.h"
 #include "ui/form/Pellora1.h"
 #include "ui/platform/EventLoop.h"
 #include "ui/platform/MessageBoxes.h"
@@ -26,12 +27,15 @@ namespace {
 using namespace pellora;
 
 void runGame(game::GamePlatform& platform) {
-    ui::Application application(app::applicationTitle(platform.programFilePath()));
+    ui::Application application(app::applicationTitle(platform.programFilePath().string()));
     ui::PageFontProvider fonts(std::string(ui::PageFolder) + "/fonts");
     ui::EventLoop loop(application);
     ui::SdlSoundPlayer sound;
     loop.onEvent(sound.cueEndEvent(), [&sound] { sound.releaseIdleDevice(); });
     model::SeededRandom random;
+    // For now the progress file lies in the page's memory, beside the program as on the desktop.
+    progressfile::FileProgressStore progress(platform.programFilePath().parent_path(),
+                                             platform.programFilePath().parent_path());
 
     application.setErrorReporter([&](const std::exception& error) {
         ui::showErrorBox(loop, fonts, game::errorBoxText(error.what()));
@@ -40,6 +44,7 @@ void runGame(game::GamePlatform& platform) {
                                     fonts,
                                     sound,
                                     platform,
+                                    progress,
                                     random,
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
                                     ui::pageTimeOfDay};

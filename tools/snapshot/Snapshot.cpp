@@ -5,6 +5,7 @@
 // the clock: with both, the picture is the same at every run, as the web page's tests need.
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <exception>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "assets/ImageFiles.h"
 #include "game/SystemGamePlatform.h"
 #include "model/SeededRandom.h"
+#include "progressfile/FileProgressStore.h"
+#include "progressfile/PlayerDataFolder.h"
 #include "ui/form/Pellora1.h"
 #include "ui/platform/LocalClock.h"
 #include "ui/platform/SystemFontProvider.h"
@@ -29,8 +32,7 @@ class PinnedSeed final : public pellora::game::GamePlatform {
   public:
     PinnedSeed(const pellora::game::GamePlatform& system, std::uint64_t seed)
         : system_(&system), seed_(seed) {}
-    std::string programFilePath() const override { return system_->programFilePath(); }
-    std::string playerDataFolder() const override { return system_->playerDataFolder(); }
+    std::filesystem::path programFilePath() const override { return system_->programFilePath(); }
     std::uint64_t clockSeed() const override { return seed_; }
 
   private:
@@ -89,6 +91,8 @@ int main(int argc, char** argv) {
         PinnedSeed pinned(system, options.seed.value_or(0));
         game::GamePlatform& platform = options.seed ? static_cast<game::GamePlatform&>(pinned)
                                                     : system;
+        progressfile::FileProgressStore progress(system.programFilePath().parent_path(),
+                                                 progressfile::playerDataFolder());
         model::SeededRandom random;
         const ui::TimeOfDaySource clock = options.time ? ui::TimeOfDaySource([t = *options.time] { return t; })
                                                        : ui::TimeOfDaySource(ui::localTimeOfDay);
@@ -97,6 +101,7 @@ int main(int argc, char** argv) {
             fonts,
             sound,
             platform,
+            progress,
             random,
             [](const std::string& text) { std::printf("notice: %s\n", text.c_str()); },
             clock};
@@ -109,8 +114,8 @@ int main(int argc, char** argv) {
             dispatch(form, ui::events::MouseDown{at});
             dispatch(form, ui::events::MouseUp{at});
         }
-        form.paintPending();
-        assets::writePng(form.canvas(), output);
+        form.canvas().paintPending();
+        assets::writePng(form.canvas().pixels(), output);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pellora_snapshot: %s\n", e.what());
         return 1;

@@ -7,12 +7,8 @@
 
 namespace pellora::ui {
 
-std::string PageGamePlatform::programFilePath() const {
-    return std::string(PageFolder) + "/pellora";
-}
-
-std::string PageGamePlatform::playerDataFolder() const {
-    return std::string(PageFolder) + "/";
+std::filesystem::path PageGamePlatform::programFilePath() const {
+    return std::filesystem::path(PageFolder) / "pellora";
 }
 
 std::uint64_t PageGamePlatform::clockSeed() const {

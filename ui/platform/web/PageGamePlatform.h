@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 
 #include "game/GamePlatform.h"
 
@@ -13,8 +13,7 @@ inline constexpr const char* PageFolder = "/pellora";
 // The system as the game sees it inside a page.
 class PageGamePlatform final : public game::GamePlatform {
   public:
-    std::string programFilePath() const override;
-    std::string playerDataFolder() const override;
+    std::filesystem::path programFilePath() const override;
     std::uint64_t clockSeed() const override;
 };
 
