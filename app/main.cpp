@@ -2,6 +2,7 @@
 // and the end of the program when the window closes.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <typeinfo>
@@ -59,6 +60,14 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
     loop.run(window);
 }
 
+// Our windows take keys and clicks but never typed text, so no key sequence ever needs composing.
+// Yet opening the display has Xlib's input method read the locale's whole table of compose
+// sequences (some 6,000 lines for UTF-8 locales): over a third of the work before the first frame
+// and half a megabyte kept for the life of the program. An empty table spares both.
+void skipComposeTable() {
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+}
+
 // An error before the event loop runs cannot go to the error box of the loop.
 void reportStartupError(const std::exception& error, const std::string& programFile) {
     const auto* own = dynamic_cast<const game::Exception*>(&error);
@@ -71,6 +80,7 @@ void reportStartupError(const std::exception& error, const std::string& programF
 }  // namespace
 
 int main() {
+    skipComposeTable();
     ui::dropErrorsAboutLostWindows();
     game::SystemGamePlatform platform;
     try {

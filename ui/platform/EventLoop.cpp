@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -46,21 +45,12 @@ bool videoDriverNamed() {
     return named != nullptr && *named != '\0';
 }
 
-// Our windows take keys and clicks but never typed text, so no key sequence ever needs composing.
-// Yet opening the display has Xlib's input method read the locale's whole table of compose
-// sequences (some 6,000 lines for UTF-8 locales): over a third of the work before the first frame
-// and half a megabyte kept for the life of the program. An empty table spares both.
-void skipComposeTable() {
-    setenv("XCOMPOSEFILE", "/dev/null", 1);
-}
-
 }  // namespace
 
 EventLoop::EventLoop(Application& application) : application_(&application) {
     // The software path keeps every pixel exact and spares loading a GL driver.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    skipComposeTable();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
     // With no display at all SDL falls back to a driver that shows nothing; a player would face
