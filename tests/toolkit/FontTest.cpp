@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/toolkit/Bitmap.h"
-#include "ui/toolkit/FreeTypeFont.h"
-#include "ui/toolkit/Painter.h"
-#include "ui/toolkit/SystemFontProvider.h"
+#include "ui/gfx/Bitmap.h"
+#include "ui/gfx/Painter.h"
+#include "ui/platform/SystemFontProvider.h"
+#include "ui/text/FreeTypeFont.h"
 
 namespace pellora::ui {
 namespace {
