@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "app/ApplicationTitle.h"
+#include "app/StandardStreams.h"
 #include "assets/Glyphs.h"
 #include "game/ErrorText.h"
 #include "game/Errors.h"
@@ -50,9 +51,8 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
                                     ui::localTimeOfDay};
     ui::TForm1 form(services);
-    ui::scaleForDensity(form, fonts, ui::screenDensity());
-
     ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());
+    ui::scaleForDensity(form, fonts, ui::screenDensity(window));
     // Drawing the icon takes a while, and nothing in the first frame needs it.
     loop.runWhenIdle([&window] { window.setIcon(assets::windowIcon()); });
     window.setFirstPosition(ui::desktopCentredPosition(ui::desktopBounds(), ui::TForm1::OuterSize));
@@ -71,6 +71,7 @@ void reportStartupError(const std::exception& error, const std::string& programF
 }  // namespace
 
 int main() {
+    app::openMissingStandardStreams();
     ui::dropErrorsAboutLostWindows();
     game::SystemGamePlatform platform;
     try {
