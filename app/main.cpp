@@ -52,7 +52,7 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
                                     ui::localTimeOfDay};
     ui::TForm1 form(services);
     ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());
-    ui::scaleForDensity(form, fonts, ui::screenDensity(window));
+    ui::scaleForDensity(form, fonts, ui::screenDensity(window.handle()));
     // Drawing the icon takes a while, and nothing in the first frame needs it.
     loop.runWhenIdle([&window] { window.setIcon(assets::windowIcon()); });
     window.setFirstPosition(ui::desktopCentredPosition(ui::desktopBounds(), ui::TForm1::OuterSize));

@@ -114,7 +114,7 @@ struct ShownGame {
 void FullWindowRepaint(benchmark::State& state) {
     ShownGame game;
     for (auto _ : state) {
-        game.form.invalidateAll();
+        game.form.canvas().invalidateAll();
         game.window.paintPending();
     }
 }

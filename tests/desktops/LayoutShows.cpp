@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
                                         ui::localTimeOfDay};
         ui::TForm1 form(services);
         ui::scaleForDensity(form, fonts, dpi);
-        form.paintPending();
-        const ui::Bitmap& expected = form.canvas();
+        form.canvas().paintPending();
+        const ui::Bitmap& expected = form.canvas().pixels();
         int differing = 0;
         for (int y = TitleStrip.top; y < TitleStrip.bottom(); ++y)
             for (int x = TitleStrip.left; x < TitleStrip.right(); ++x)

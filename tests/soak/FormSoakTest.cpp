@@ -78,9 +78,9 @@ class FormSoak : public ::testing::Test {
     }
     void paint() {
         if (events_ % (PaintEvery * 8) == 0)
-            form().invalidateAll();
-        form().paintPending();
-        ASSERT_NO_THROW(form().rethrowPaintError()) << "painting after event " << events_;
+            form().canvas().invalidateAll();
+        form().canvas().paintPending();
+        ASSERT_NO_THROW(form().canvas().rethrowPaintError()) << "painting after event " << events_;
     }
     void click(const Control& control) {
         const Rect r = control.windowRect();

@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
             dispatch(form, ui::events::MouseDown{at});
             dispatch(form, ui::events::MouseUp{at});
         }
-        form.paintPending();
-        assets::writePng(form.canvas(), argv[1]);
+        form.canvas().paintPending();
+        assets::writePng(form.canvas().pixels(), argv[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pellora_snapshot: %s\n", e.what());
         return 1;

@@ -1,6 +1,5 @@
 #include "ui/platform/ScreenDensity.h"
 
-// Before X11's headers, whose macros (None, Bool) would clash with the toolkit's names.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xresource.h>
@@ -9,8 +8,6 @@
 #include <cstdlib>
 #include <memory>
 #include <type_traits>
-
-#include "ui/platform/Window.h"
 
 namespace pellora::ui {
 
@@ -43,10 +40,10 @@ int densityFromResources(const char* resources) {
     return static_cast<int>(std::lround(dpi));
 }
 
-int screenDensity(const Window& window) {
+int screenDensity(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window.handle(), &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
         return StandardDensity;
     // The resources as the display was opened: the desktop sets them before it starts programs.
     return densityFromResources(XResourceManagerString(info.info.x11.display));
