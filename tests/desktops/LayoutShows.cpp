@@ -10,6 +10,8 @@
 
 #include "game/SystemGamePlatform.h"
 #include "model/SeededRandom.h"
+#include "progressfile/FileProgressStore.h"
+#include "progressfile/PlayerDataFolder.h"
 #include "tests/realwindow/XwdImage.h"
 #include "ui/form/Pellora1.h"
 #include "ui/platform/LocalClock.h"
@@ -48,10 +50,13 @@ int main(int argc, char** argv) {
         ui::SystemFontProvider fonts;
         Silence sound;
         game::SystemGamePlatform platform;
+        // Read and written by the start-up alone, which this window never runs.
+        progressfile::FileProgressStore progress(platform.programFilePath().parent_path(),
+                                                 progressfile::playerDataFolder());
         model::SeededRandom random;
-        const ui::FormServices services{application,       fonts,  sound,
-                                        platform,          random, [](const std::string&) {},
-                                        ui::localTimeOfDay};
+        const ui::FormServices services{
+            application,       fonts, sound, platform, progress, random, [](const std::string&) {},
+            ui::localTimeOfDay};
         ui::TForm1 form(services);
         ui::scaleForDensity(form, fonts, dpi);
         form.canvas().paintPending();

@@ -8,6 +8,8 @@
 #include "assets/ImageFiles.h"
 #include "game/SystemGamePlatform.h"
 #include "model/SeededRandom.h"
+#include "progressfile/FileProgressStore.h"
+#include "progressfile/PlayerDataFolder.h"
 #include "ui/form/Pellora1.h"
 #include "ui/platform/LocalClock.h"
 #include "ui/platform/SystemFontProvider.h"
@@ -43,12 +45,15 @@ int main(int argc, char** argv) {
         ui::SystemFontProvider fonts;
         Silence sound;
         game::SystemGamePlatform platform;
+        progressfile::FileProgressStore progress(platform.programFilePath().parent_path(),
+                                                 progressfile::playerDataFolder());
         model::SeededRandom random;
         const ui::FormServices services{
             application,
             fonts,
             sound,
             platform,
+            progress,
             random,
             [](const std::string& text) { std::printf("notice: %s\n", text.c_str()); },
             ui::localTimeOfDay};

@@ -110,7 +110,7 @@ TForm1::TForm1(const FormServices& services)
       services_(services),
       TapeButtons{nullptr, &r1, &r2,  &r3,  &r4,  &r5,  &r6, &r7,
                   &r8,     &r9, &r10, &r11, &r12, &r13, &r14},
-      game_(*this, services.platform, services.random) {
+      game_(*this, services.platform, services.progress, services.random) {
     setFont(Arial12);
     setColor(colors::BtnFace);
     resize(LaidOutClientSize);
@@ -306,8 +306,8 @@ bool TForm1::soundEffectsOn() const {
     return xSound.checked();
 }
 
-void TForm1::playSound(const std::string& fullPath) {
-    services_.sound.play(fullPath);
+void TForm1::playSound(const std::filesystem::path& fullPath) {
+    services_.sound.play(fullPath.string());
 }
 
 void TForm1::showNotice(const std::string& text) {
