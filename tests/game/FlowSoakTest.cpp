@@ -12,7 +12,7 @@
 #include "tests/game/RecordingScreen.h"
 #include "tests/game/TempDir.h"
 #include "tests/model/BoardInvariants.h"
-#include "tests/model/Solver.h"
+#include "tests/support/BoardSolver.h"
 
 namespace pellora::game {
 namespace {
@@ -73,7 +73,7 @@ TEST(FlowSoak, RandomClicksOnEveryLevelKeepTheBoardSoundAndTheScreenTrue) {
                 playAt(level);
             }
             if (freshDeal && flow.board().N == 5 && deals++ % 2 == 0) {
-                solution = model::testing::shortestWin(flow.board()).value_or(solution);
+                solution = pellora::testing::shortestWin(flow.board()).value_or(solution);
             }
             freshDeal = false;
             model::Command command;

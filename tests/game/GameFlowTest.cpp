@@ -20,7 +20,7 @@
 #include "tests/game/TempDir.h"
 #include "tests/model/BoardLayout.h"
 #include "tests/model/ScriptedRandom.h"
-#include "tests/model/Solver.h"
+#include "tests/support/BoardSolver.h"
 
 namespace pellora::game {
 namespace {
@@ -294,7 +294,7 @@ TEST_F(GameFlowTest, ALossWhoseNextGameCannotStartLeavesTheLostBoard) {
 // click, wins on its last click.
 TEST_F(GameFlowTest, PlayingTheFirstDealToTheEndWinsAndMovesOn) {
     flow.startUp();
-    const auto solution = model::testing::shortestWin(flow.board());
+    const auto solution = pellora::testing::shortestWin(flow.board());
     ASSERT_TRUE(solution.has_value());
     for (std::size_t k = 0; k + 1 < solution->size(); ++k) {
         flow.press((*solution)[k]);

@@ -229,7 +229,7 @@ TEST(LabelTest, DrawsOnlyItsTextCentredWhenAskedAndTransparentElsewhere) {
     const std::vector<int> left = inkedColumns();
     ASSERT_FALSE(left.empty());
     EXPECT_LT(left.front(), 4);
-    label.setAlignment(TextAlignment::Center);
+    label.setAlignment(TextAlignment::Centre);
     const std::vector<int> centred = inkedColumns();
     ASSERT_FALSE(centred.empty());
     const int textWidth = fonts.font({"Arial", 12})->measure("H").width;

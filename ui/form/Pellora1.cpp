@@ -195,7 +195,7 @@ void TForm1::layOutClicksPanel() {
     VrClock1.setColor(colors::Black);
     VrClock1.settingsLoaded(services_.timeOfDay);
     setUpLabel(Label3, Panel4, {9, 84, 76, 15}, "CLICKS LEFT", Arial12, colors::Blue,
-               TextAlignment::Center);
+               TextAlignment::Centre);
     setUpLed(vcLeft, Panel4, {8, 101, 76, 26}, 3, model::ClicksLeftMax, 4, TVrNumStyle::ns13x24,
              {colors::Olive, colors::Yellow}, 50);
 }
@@ -207,7 +207,7 @@ void TForm1::layOutLevelPanel() {
     setUpLed(vScore, Panel5, {8, 124, 77, 26}, 5, model::ScoreMax, 2, TVrNumStyle::ns11x20,
              {colors::Green, colors::Lime}, 2342);
     setUpLabel(Label1, Panel5, {29, 60, 37, 15}, "LEVEL", Arial12, colors::Blue,
-               TextAlignment::Center);
+               TextAlignment::Centre);
     setUpLabel(Label2, Panel5, {24, 108, 43, 15}, "SCORE", Arial12, colors::Blue);
     setUpGlyphButton(SpeedButton1, Panel5, {5, 58, 20, 20},
                      assets::levelGlyph(assets::LevelStep::Down), true);
