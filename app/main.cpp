@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "app/ApplicationTitle.h"
+#include "app/StandardStreams.h"
 #include "assets/Glyphs.h"
 #include "game/ErrorText.h"
 #include "game/Errors.h"
@@ -59,7 +60,6 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
                                     ui::localTimeOfDay};
     ui::TForm1 form(services);
-    ui::scaleForDensity(form, fonts, ui::screenDensity());
     // However the session ends, a win whose save is pending is saved first.
     ui::quitOnHangUp();
     const ui::BeforeLosingTheDisplay lastWords([&form] {
@@ -71,6 +71,7 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
     });
 
     ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());
+    ui::scaleForDensity(form, fonts, ui::screenDensity(window.handle()));
     // Drawing the icon takes a while, and nothing in the first frame needs it.
     loop.runWhenIdle([&window] { window.setIcon(assets::windowIcon()); });
     window.setFirstPosition(ui::desktopCentredPosition(ui::desktopBounds(), ui::TForm1::OuterSize));
@@ -105,6 +106,7 @@ void reportStartupError(const std::exception& error, const std::filesystem::path
 }  // namespace
 
 int main() {
+    app::openMissingStandardStreams();
     skipComposeTable();
     ui::dropErrorsAboutLostWindows();
     game::SystemGamePlatform platform;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -45,12 +46,23 @@ bool videoDriverNamed() {
     return named != nullptr && *named != '\0';
 }
 
+// SDL prefers a DirectColor visual wherever the server offers one, for gamma ramps we never set;
+// window managers and compositors that draw frames in the screen's default visual then paint
+// our title bars black. Left to it, SDL takes the default visual's kind, TrueColor.
+void keepDefaultVisual() {
+    setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 1);
+}
+
 }  // namespace
 
 EventLoop::EventLoop(Application& application) : application_(&application) {
     // The software path keeps every pixel exact and spares loading a GL driver.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A windowed game has no business asking the compositor to stop compositing the desktop:
+    // the screen would flicker as the game starts and ends.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    keepDefaultVisual();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
     // With no display at all SDL falls back to a driver that shows nothing; a player would face
@@ -96,8 +108,10 @@ void EventLoop::closeLostWindow(const SDL_Event& event) {
         return;
     const auto found = std::find_if(windows_.begin(), windows_.end(),
                                     [&](Window* w) { return w->nativeId() == *lost; });
-    if (found != windows_.end())
-        runGuarded([w = *found] { w->requestClose(); });
+    if (found == windows_.end())
+        return;
+    (*found)->markLost();
+    runGuarded([w = *found] { w->requestClose(); });
 }
 
 void EventLoop::report() {
@@ -146,9 +160,9 @@ void EventLoop::handle(const SDL_Event& event, Window* modal) {
     const bool input = modal == nullptr || modal == target;
     if (!input && event.type == SDL_WINDOWEVENT &&
         event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-        // The box stays in front of the window it blocks.
-        SDL_RaiseWindow(modal->handle());
-        SDL_SetWindowInputFocus(modal->handle());
+        // The box stays in front of the window it blocks, and comes back with it when it was
+        // minimised on its own.
+        modal->bringForward();
     }
     runGuarded([&] { target->handle(event, input); });
 }

@@ -48,7 +48,7 @@ void runBox(EventLoop& loop, FontProvider& fonts, std::string_view text, bool wi
         box.onCloseRequest = [&form] { form.close(); };
         if (owner != nullptr)
             SDL_SetWindowModalFor(box.handle(), owner->handle());
-        box.setFirstPosition(centredOn(screen, form.layout().client));
+        box.centreFrameOn(screen);
         loop.runGuarded([&] { box.show(); });
         loop.runModal(box, [&form] { return form.closed(); });
     }

@@ -7,7 +7,9 @@
 
 #include "ui/gfx/PrefaultingAllocator.h"
 #include "ui/platform/EventLoop.h"
+#include "ui/platform/HeldKeys.h"
 #include "ui/toolkit/WindowEvent.h"
+#include "ui/toolkit/boxes/MessageBoxLayout.h"
 
 namespace pellora::ui {
 
@@ -70,6 +72,12 @@ Rect rectOf(const SDL_Rect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+// Where the frame's top-left corner goes for the frame to stand centred on `area`.
+Point frameCentredOn(const Rect& area, Size client, const FrameExtents& frame) {
+    return centredOn(
+        area, {client.width + frame.left + frame.right, client.height + frame.top + frame.bottom});
+}
+
 }  // namespace
 
 Rect desktopBounds() {
@@ -94,8 +102,6 @@ Window::Window(EventLoop& loop, Form& form, const std::string& caption, Size cli
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (style.resizable && !style.dialog)
         flags |= SDL_WINDOW_RESIZABLE;
-    if (style.dialog)
-        flags |= SDL_WINDOW_UTILITY;
     window_ =
         SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                          std::max(clientSize.width, 1), std::max(clientSize.height, 1), flags);
@@ -104,6 +110,9 @@ Window::Window(EventLoop& loop, Form& form, const std::string& caption, Size cli
     id_ = SDL_GetWindowID(window_);
     nativeId_ = nativeIdOf(window_);
     rememberOwnWindow(nativeId_);
+    if (style.dialog)
+        markAsModalDialog(window_);
+    dialog_ = style.dialog;
     form_->resize(clientSize);
     form_->canvas().setPresenter(this);
     loop_->add(*this);
@@ -113,6 +122,8 @@ Window::~Window() {
     loop_->remove(*this);
     form_->canvas().setPresenter(nullptr);
     form_->canvas().lendPixels(nullptr, {});
+    if (lost_)
+        letGoOfLostWindow(window_);
     SDL_DestroyWindow(window_);
 }
 
@@ -142,9 +153,18 @@ Rect Window::displayBounds() const {
     return rectOf(r);
 }
 
+void Window::centreFrameOn(const Rect& area) {
+    const auto frame = frameExtents(window_);
+    setFirstPosition(frameCentredOn(area, form_->clientSize(), frame.value_or(FrameExtents{})));
+    if (!frame)
+        pendingFrameCentre_ = area;
+}
+
 void Window::show() {
     if (!placed_ && firstPosition_)
         setClientPosition(*firstPosition_);
+    announceUserTime(window_);
+    // Where no window manager runs, SDL gives the window the focus once it is mapped.
     SDL_ShowWindow(window_);
     shown_ = true;
     if (!placed_ && firstPosition_) {
@@ -155,16 +175,32 @@ void Window::show() {
             (top != 0 || left != 0))
             setClientPosition({firstPosition_->x + left, firstPosition_->y + top});
     }
+    if (!placed_ && pendingFrameCentre_) {
+        if (const auto frame = frameExtents(window_))
+            moveFrameTo(window_, frameCentredOn(*pendingFrameCentre_, form_->clientSize(), *frame));
+        pendingFrameCentre_.reset();
+    }
     placed_ = true;
     // The first painting, which the activation below may already start, goes into the surface.
     windowSurface();
-    takeFocus();
+    form_->dispatch(events::FocusIn{});
 }
 
 void Window::takeFocus() {
+    bringForward();
+    form_->dispatch(events::FocusIn{});
+}
+
+void Window::bringForward() {
+    if (windowManagerRuns(window_)) {
+        // Mapping a minimised window asks the window manager to restore it; the focus is then
+        // the window manager's to give.
+        mapRaised(window_);
+        askToActivate(window_);
+        return;
+    }
     SDL_RaiseWindow(window_);
     SDL_SetWindowInputFocus(window_);
-    form_->dispatch(events::FocusIn{});
 }
 
 void Window::requestClose() {
@@ -291,13 +327,20 @@ void Window::handle(const SDL_Event& event, bool input) {
             form_->dispatch(events::MouseWheel{{x, y}, steps});
             break;
         }
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
+            // A held key repeats: its repeats close nothing, neither the window the key closed
+            // a box over, nor the next box, which answers only a fresh press.
+            const bool repeat = event.key.repeat != 0 || !firstPressOfHold(event.key.keysym.sym);
+            if (repeat && dialog_)
+                break;
             if (event.key.keysym.sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT) != 0) {
-                requestClose();
+                if (!repeat)
+                    requestClose();
                 break;
             }
             form_->dispatch(events::KeyDown{keyOf(event.key.keysym)});
             break;
+        }
         case SDL_KEYUP:
             form_->dispatch(events::KeyUp{keyOf(event.key.keysym)});
             break;
