@@ -14,7 +14,8 @@
 #include "game/SystemGamePlatform.h"
 #include "model/SeededRandom.h"
 #include "ui/form/Pellora1.h"
-#include "ui/sound/SdlSoundPlayer.h"
+#include "ui/sound/CuePlayer.h"
+#include "ui/sound/SdlAudioOutput.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/DensityScaling.h"
 #include "ui/toolkit/EventLoop.h"
@@ -31,10 +32,15 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
     ui::Application application(app::applicationTitle(platformInfo.programFilePath()));
     ui::SystemFontProvider fonts(ui::playerFontChoiceCache());
     ui::EventLoop loop(application);
-    ui::SdlSoundPlayer sound;
-    // SDL's audio thread runs while the device is open: it is closed whenever a cue is over, and
-    // when the sound card goes away under it (the next cue opens another).
-    loop.onEvent(sound.cueEndEvent(), [&sound] { sound.releaseIdleDevice(); });
+    const ui::AudioEvents audio = ui::registerAudioEvents();
+    ui::CuePlayer sound({}, [audio](const ui::AudioRequest& request) {
+        return ui::SdlAudioOutput::open(request, audio);
+    });
+    // The cue is read and converted here, on the loop's thread, whenever the audio thread has
+    // room for more. That thread runs while the device is open: it is closed whenever a cue is
+    // over, and when the sound card goes away under it (the next cue opens another).
+    loop.onEvent(audio.moreWanted, [&sound] { sound.refill(); });
+    loop.onEvent(audio.playedOut, [&sound] { sound.releaseIdleDevice(); });
     loop.onEvent(SDL_AUDIODEVICEREMOVED, [&sound] { sound.releaseIdleDevice(); });
     model::SeededRandom random;
 
