@@ -30,7 +30,7 @@ using namespace pellora;
 
 void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platform) {
     ui::Application application(app::applicationTitle(platformInfo.programFilePath()));
-    ui::SystemFontProvider fonts(ui::playerFontChoiceCache());
+    ui::SystemFontProvider fonts;
     ui::EventLoop loop(application);
     const ui::AudioEvents audio = ui::registerAudioEvents();
     ui::CuePlayer sound({}, [audio](const ui::AudioRequest& request) {
