@@ -283,10 +283,9 @@ TEST_F(DiskAudio, CueThatCannotBePlayedSoundsTheAlertInstead) {
         usePlayer(ExactDevice);
         player_->play(path);
 
-        const Samples played = recorded();
-
-        EXPECT_GE(find(played, alert), 0);
-        EXPECT_EQ(audibleCount(played), audibleCount(alert)) << "nothing but the alert";
+        // Nothing but the alert, whole; a late answer to the device's call for more may leave a
+        // gap of silence in it, which is no matter here.
+        EXPECT_EQ(audibleOf(recorded()), audibleOf(alert));
     }
 }
 
@@ -385,7 +384,8 @@ TEST_F(DiskAudio, WithoutASoundCardAnOutputIsTriedOnlyOnceInAWhile) {
 }
 
 // `cp` over a playing cue, in another format: what sounds is the whole cue as it was, also the
-// part that had not yet been converted when the file changed.
+// part that had not yet been converted when the file changed. (Every sample of the cue is
+// audible, so a gap of silence where the device waited for more cannot hide a wrong one.)
 TEST_F(DiskAudio, CueWrittenOverWhilePlayingSoundsAsItWas) {
     Samples cue(static_cast<std::size_t>(Rate) * 3);
     for (std::size_t i = 0; i < cue.size(); ++i) {
@@ -396,10 +396,7 @@ TEST_F(DiskAudio, CueWrittenOverWhilePlayingSoundsAsItWas) {
     testing::writeFile(path, tools::encodeWav({.channels = 2, .sampleRate = 44100},
                                               testing::s16Bytes(testing::ramp(40000, 3, 1))));
 
-    const Samples played = recorded();
-
-    EXPECT_GE(find(played, cue), 0);
-    EXPECT_EQ(audibleCount(played), audibleCount(cue)) << "nothing but the cue and silence";
+    EXPECT_EQ(audibleOf(recorded()), cue) << "nothing but the whole cue, and silence";
 }
 
 // The audio thread plays only what the window's thread has read and converted for it: left to

@@ -23,9 +23,11 @@ void CuePlayer::play(const std::string& fullPath) noexcept {
         std::unique_ptr<CueStream> cue = streamFor(fullPath);
         output_->feed().startCue();
         cue_ = std::move(cue);
-        // One block gets the cue going; the output asks for the rest at once, and the loop
-        // converts it after this event, so that a click's own repaint does not wait for it.
-        pump(block_.size());
+        // A quarter of a second gets the cue going: the output asks for the rest at once, and
+        // the loop converts it after this event, so that a click's own repaint does not wait
+        // for it; what comes next (a message box opening) has that long before the cue runs dry.
+        const AudioFormat& format = output_->format();
+        pump(static_cast<std::size_t>(format.rate / 4) * format.frameBytes());
     } catch (...) {
         // Out of memory while preparing a cue: that cue is skipped, the game goes on.
     }
