@@ -7,22 +7,23 @@
 #include <typeinfo>
 
 #include "app/ApplicationTitle.h"
-#include "app/ScreenDensity.h"
 #include "assets/Glyphs.h"
 #include "game/ErrorText.h"
 #include "game/Errors.h"
 #include "game/SystemGamePlatform.h"
 #include "model/SeededRandom.h"
 #include "ui/form/Pellora1.h"
+#include "ui/platform/EventLoop.h"
+#include "ui/platform/LocalClock.h"
+#include "ui/platform/LostWindows.h"
+#include "ui/platform/MessageBoxes.h"
+#include "ui/platform/ScreenDensity.h"
+#include "ui/platform/SdlAudioOutput.h"
+#include "ui/platform/SystemFontProvider.h"
+#include "ui/platform/Window.h"
 #include "ui/sound/CuePlayer.h"
-#include "ui/sound/SdlAudioOutput.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/DensityScaling.h"
-#include "ui/toolkit/EventLoop.h"
-#include "ui/toolkit/LostWindows.h"
-#include "ui/toolkit/MessageBoxes.h"
-#include "ui/toolkit/SystemFontProvider.h"
-#include "ui/toolkit/Window.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
     // over, and when the sound card goes away under it (the next cue opens another).
     loop.onEvent(audio.moreWanted, [&sound] { sound.refill(); });
     loop.onEvent(audio.playedOut, [&sound] { sound.releaseIdleDevice(); });
-    loop.onEvent(SDL_AUDIODEVICEREMOVED, [&sound] { sound.releaseIdleDevice(); });
+    loop.onEvent(audio.cardRemoved, [&sound] { sound.releaseIdleDevice(); });
     model::SeededRandom random;
 
     application.setErrorReporter([&](const std::exception& error) {
@@ -55,7 +56,7 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
                                     ui::localTimeOfDay};
     ui::TForm1 form(services);
-    ui::scaleForDensity(form, fonts, app::screenDensity());
+    ui::scaleForDensity(form, fonts, ui::screenDensity());
 
     ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());
     // Drawing the icon takes a while, and nothing in the first frame needs it.

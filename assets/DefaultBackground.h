@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/toolkit/Bitmap.h"
+#include "ui/gfx/Bitmap.h"
 
 namespace pellora::assets {
 

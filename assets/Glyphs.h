@@ -2,7 +2,7 @@
 
 #include "assets/ArrowPictures.h"
 #include "assets/LevelPictures.h"
-#include "ui/toolkit/Bitmap.h"
+#include "ui/gfx/Bitmap.h"
 
 namespace pellora::assets {
 

@@ -19,10 +19,10 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-File openForWriting(const std::string& path) {
+File openForWriting(const std::filesystem::path& path) {
     File file(std::fopen(path.c_str(), "wb"));
     if (!file)
-        throw std::runtime_error("cannot write " + path);
+        throw std::runtime_error("cannot write " + path.string());
     return file;
 }
 
@@ -84,6 +84,24 @@ bool compress(const ui::Bitmap& picture, int quality, unsigned char** out, unsig
     return true;
 }
 
+// libpng reports its errors by longjmp: kept free of objects with destructors.
+bool encodePng(std::FILE* out, const ui::Bitmap& picture, png_bytep* rows) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, out);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width()),
+                 static_cast<png_uint_32>(picture.height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_rows(png, info, rows);
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodeJpeg(const ui::Bitmap& picture, int quality) {
@@ -97,40 +115,34 @@ std::vector<std::uint8_t> encodeJpeg(const ui::Bitmap& picture, int quality) {
     return {out, out + size};
 }
 
-void writePng(const ui::Bitmap& picture, const std::string& path) {
-    const File file = openForWriting(path);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    const auto destroy = [&] { png_destroy_write_struct(&png, &info); };
-    if (!info) {
-        destroy();
-        throw std::runtime_error("cannot start PNG for " + path);
-    }
+void writePng(const ui::Bitmap& picture, const std::filesystem::path& file) {
+    if (picture.empty())
+        throw std::runtime_error("cannot write an empty picture to " + file.string());
     std::vector<std::vector<std::uint8_t>> rows;
     for (int y = 0; y < picture.height(); ++y)
         rows.push_back(rgbRow(picture, y));
     std::vector<png_bytep> rowPointers;
     for (auto& row : rows)
         rowPointers.push_back(row.data());
-    // libpng reports its errors by longjmp; nothing below owns anything that needs unwinding.
-    if (setjmp(png_jmpbuf(png))) {
-        destroy();
-        throw std::runtime_error("cannot write PNG " + path);
+    bool written = false;
+    {
+        const File out = openForWriting(file);
+        written = encodePng(out.get(), picture, rowPointers.data());
+        written = std::fflush(out.get()) == 0 && written;
     }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width()),
-                 static_cast<png_uint_32>(picture.height()), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_rows(png, info, rowPointers.data());
-    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-    destroy();
+    if (!written) {
+        // A half-written picture would pass for a whole one to whoever looks at it next.
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        throw std::runtime_error("cannot write PNG " + file.string());
+    }
 }
 
-void writeFile(const std::vector<std::uint8_t>& bytes, const std::string& path) {
+void writeFile(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path) {
     const File file = openForWriting(path);
     if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
         std::fflush(file.get()) != 0)
-        throw std::runtime_error("cannot write " + path);
+        throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace pellora::assets

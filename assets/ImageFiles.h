@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <filesystem>
 #include <vector>
 
-#include "ui/toolkit/Bitmap.h"
+#include "ui/gfx/Bitmap.h"
 
 namespace pellora::assets {
 
@@ -12,10 +12,11 @@ namespace pellora::assets {
 // quantisation tables scaled for `quality`, the standard Huffman tables.
 std::vector<std::uint8_t> encodeJpeg(const ui::Bitmap& picture, int quality = 85);
 
-// Writes `picture` as an 8-bit RGB PNG file; throws std::runtime_error when it cannot.
-void writePng(const ui::Bitmap& picture, const std::string& path);
+// Writes `picture` as an 8-bit RGB PNG file; throws std::runtime_error when it cannot, and then
+// leaves no partly written file behind.
+void writePng(const ui::Bitmap& picture, const std::filesystem::path& file);
 
 // Writes `bytes` to a file; throws std::runtime_error when it cannot.
-void writeFile(const std::vector<std::uint8_t>& bytes, const std::string& path);
+void writeFile(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path);
 
 }  // namespace pellora::assets

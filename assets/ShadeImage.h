@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "assets/Shading.h"
-#include "ui/toolkit/Bitmap.h"
+#include "ui/gfx/Bitmap.h"
 
 namespace pellora::assets {
 

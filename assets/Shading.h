@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/toolkit/Color.h"
+#include "ui/gfx/Color.h"
 
 namespace pellora::assets {
 

@@ -1,4 +1,4 @@
-# Headers are included by their path from the project root ("ui/toolkit/Bitmap.h"), but no
+# Headers are included by their path from the project root ("ui/gfx/Bitmap.h"), but no
 # target sees the whole tree: each library folder gets an include root of its own in the build
 # folder, holding one symbolic link, at the folder's own path, to that folder:
 #

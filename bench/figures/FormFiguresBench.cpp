@@ -18,9 +18,9 @@
 #include "tests/game/FakePlatform.h"
 #include "tools/backgrounds/SampleBackgrounds.h"
 #include "ui/form/Pellora1.h"
-#include "ui/toolkit/EventLoop.h"
-#include "ui/toolkit/SystemFontProvider.h"
-#include "ui/toolkit/Window.h"
+#include "ui/platform/EventLoop.h"
+#include "ui/platform/SystemFontProvider.h"
+#include "ui/platform/Window.h"
 #include "ui/toolkit/WindowEvent.h"
 
 namespace pellora::ui {

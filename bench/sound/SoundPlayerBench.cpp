@@ -13,8 +13,8 @@
 #include "tools/sounds/WavWriter.h"
 #include "ui/sound/CuePlayer.h"
 #include "ui/sound/CueStream.h"
-#include "ui/sound/SdlAudioOutput.h"
-#include "ui/sound/SdlSampleConverter.h"
+#include "ui/platform/SdlAudioOutput.h"
+#include "ui/platform/SdlSampleConverter.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <array>
 #include <memory>
 
+#include "ui/gfx/Painter.h"
+#include "ui/platform/SystemFontProvider.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/Form.h"
-#include "ui/toolkit/Image.h"
-#include "ui/toolkit/Label.h"
-#include "ui/toolkit/Painter.h"
-#include "ui/toolkit/Panel.h"
-#include "ui/toolkit/SpeedButton.h"
-#include "ui/toolkit/SystemFontProvider.h"
+#include "ui/toolkit/controls/Image.h"
+#include "ui/toolkit/controls/Label.h"
+#include "ui/toolkit/controls/Panel.h"
+#include "ui/toolkit/controls/SpeedButton.h"
 
 namespace pellora::ui {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "ui/toolkit/Bitmap.h"
+#include "ui/gfx/Bitmap.h"
+#include "ui/gfx/Painter.h"
 #include "ui/toolkit/Control.h"
-#include "ui/toolkit/Painter.h"
 #include "ui/widgets/TVrGradient.h"
 #include "ui/widgets/TVrNum.h"
 

@@ -12,7 +12,7 @@
 #include "model/SeededRandom.h"
 #include "tests/game/FakePlatform.h"
 #include "ui/form/Pellora1.h"
-#include "ui/toolkit/SystemFontProvider.h"
+#include "ui/platform/SystemFontProvider.h"
 #include "ui/toolkit/WindowEvent.h"
 
 namespace pellora::ui::testing {

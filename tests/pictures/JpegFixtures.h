@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/toolkit/Bitmap.h"
+#include "ui/gfx/Bitmap.h"
 
 namespace pellora::ui::testing {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "ui/toolkit/Bitmap.h"
+#include "ui/gfx/Bitmap.h"
 
 namespace pellora::testing {
 

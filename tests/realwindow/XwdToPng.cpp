@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "assets/ImageFiles.h"
 #include "tests/realwindow/XwdImage.h"
-#include "ui/toolkit/PngWriter.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        pellora::ui::writePng(*image, argv[2]);
+        pellora::assets::writePng(*image, argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "xwd_to_png: %s\n", e.what());
         return 1;

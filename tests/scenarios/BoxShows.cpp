@@ -10,11 +10,11 @@
 #include <string>
 
 #include "tests/realwindow/XwdImage.h"
+#include "ui/platform/MessageBoxes.h"
+#include "ui/platform/SystemFontProvider.h"
 #include "ui/toolkit/Application.h"
-#include "ui/toolkit/MessageBoxForm.h"
-#include "ui/toolkit/MessageBoxes.h"
-#include "ui/toolkit/StopIcon.h"
-#include "ui/toolkit/SystemFontProvider.h"
+#include "ui/toolkit/boxes/MessageBoxForm.h"
+#include "ui/toolkit/boxes/StopIcon.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "tests/soak/RandomPlayer.h"
 #include "tests/support/BoardSolver.h"
 #include "ui/form/Pellora1.h"
-#include "ui/toolkit/SystemFontProvider.h"
+#include "ui/platform/SystemFontProvider.h"
 
 namespace pellora::ui::testing {
 namespace {

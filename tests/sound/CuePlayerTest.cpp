@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include <SDL.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -13,7 +14,7 @@
 #include "tools/sounds/WavWriter.h"
 #include "ui/sound/AlertSound.h"
 #include "ui/sound/CuePlayer.h"
-#include "ui/sound/SdlAudioOutput.h"
+#include "ui/platform/SdlAudioOutput.h"
 
 namespace pellora::ui {
 namespace {

@@ -10,7 +10,7 @@
 #include "tools/sounds/WavWriter.h"
 #include "ui/sound/AlertSound.h"
 #include "ui/sound/CueStream.h"
-#include "ui/sound/SdlSampleConverter.h"
+#include "ui/platform/SdlSampleConverter.h"
 
 namespace pellora::ui {
 namespace {

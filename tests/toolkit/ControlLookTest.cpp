@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "ui/toolkit/ButtonFace.h"
-#include "ui/toolkit/CheckBox.h"
-#include "ui/toolkit/Painter.h"
-#include "ui/toolkit/Panel.h"
-#include "ui/toolkit/SpeedButton.h"
-#include "ui/toolkit/SystemFontProvider.h"
+#include "ui/gfx/Painter.h"
+#include "ui/platform/SystemFontProvider.h"
+#include "ui/toolkit/controls/ButtonFace.h"
+#include "ui/toolkit/controls/CheckBox.h"
+#include "ui/toolkit/controls/Panel.h"
+#include "ui/toolkit/controls/SpeedButton.h"
 
 namespace pellora::ui {
 namespace {

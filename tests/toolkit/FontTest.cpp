@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/toolkit/Bitmap.h"
-#include "ui/toolkit/FreeTypeFont.h"
-#include "ui/toolkit/Painter.h"
-#include "ui/toolkit/SystemFontProvider.h"
+#include "ui/gfx/Bitmap.h"
+#include "ui/gfx/Painter.h"
+#include "ui/platform/SystemFontProvider.h"
+#include "ui/text/FreeTypeFont.h"
 
 namespace pellora::ui {
 namespace {

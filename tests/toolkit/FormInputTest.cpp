@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "tests/toolkit/TestControls.h"
-#include "ui/toolkit/CheckBox.h"
-#include "ui/toolkit/Panel.h"
-#include "ui/toolkit/SpeedButton.h"
-#include "ui/toolkit/SystemFontProvider.h"
+#include "ui/platform/SystemFontProvider.h"
+#include "ui/toolkit/controls/CheckBox.h"
+#include "ui/toolkit/controls/Panel.h"
+#include "ui/toolkit/controls/SpeedButton.h"
 
 namespace pellora::ui {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/TestControls.h"
+#include "ui/platform/SystemFontProvider.h"
 #include "ui/toolkit/DensityScaling.h"
-#include "ui/toolkit/Image.h"
-#include "ui/toolkit/Label.h"
-#include "ui/toolkit/Panel.h"
-#include "ui/toolkit/SystemFontProvider.h"
+#include "ui/toolkit/controls/Image.h"
+#include "ui/toolkit/controls/Label.h"
+#include "ui/toolkit/controls/Panel.h"
 
 namespace pellora::ui {
 namespace {

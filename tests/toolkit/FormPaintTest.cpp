@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "tests/toolkit/TestControls.h"
-#include "ui/toolkit/Image.h"
-#include "ui/toolkit/Panel.h"
+#include "ui/toolkit/controls/Image.h"
+#include "ui/toolkit/controls/Panel.h"
 
 namespace pellora::ui {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ui/platform/MessageBoxes.h"
+#include "ui/platform/SystemFontProvider.h"
+#include "ui/text/TextWrap.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/DensityScaling.h"
-#include "ui/toolkit/MessageBoxForm.h"
-#include "ui/toolkit/MessageBoxLayout.h"
-#include "ui/toolkit/MessageBoxes.h"
-#include "ui/toolkit/SystemFontProvider.h"
-#include "ui/toolkit/TextWrap.h"
+#include "ui/toolkit/boxes/MessageBoxForm.h"
+#include "ui/toolkit/boxes/MessageBoxLayout.h"
 
 namespace pellora::ui {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/gfx/Painter.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/Control.h"
 #include "ui/toolkit/Form.h"
-#include "ui/toolkit/Painter.h"
 
 namespace pellora::ui::fixtures {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "ui/toolkit/Bitmap.h"
-#include "ui/toolkit/Painter.h"
+#include "ui/gfx/Bitmap.h"
+#include "ui/gfx/Painter.h"
 #include "ui/widgets/OverlayCache.h"
 
 namespace pellora::ui {

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/toolkit/Bitmap.h"
+#include "ui/gfx/Bitmap.h"
+#include "ui/gfx/Painter.h"
+#include "ui/text/Font.h"
 #include "ui/toolkit/Control.h"
-#include "ui/toolkit/Font.h"
-#include "ui/toolkit/Painter.h"
 
 namespace pellora::ui::testing {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/toolkit/LostWindows.h"
+#include "ui/platform/LostWindows.h"
 
 namespace {
 

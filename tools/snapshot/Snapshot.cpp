@@ -5,11 +5,12 @@
 #include <exception>
 #include <string>
 
+#include "assets/ImageFiles.h"
 #include "game/SystemGamePlatform.h"
 #include "model/SeededRandom.h"
 #include "ui/form/Pellora1.h"
-#include "ui/toolkit/PngWriter.h"
-#include "ui/toolkit/SystemFontProvider.h"
+#include "ui/platform/LocalClock.h"
+#include "ui/platform/SystemFontProvider.h"
 #include "ui/toolkit/WindowEvent.h"
 
 namespace {
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
             dispatch(form, ui::events::MouseUp{at});
         }
         form.paintPending();
-        ui::writePng(form.canvas(), argv[1]);
+        assets::writePng(form.canvas(), argv[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pellora_snapshot: %s\n", e.what());
         return 1;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Board.h"
-#include "ui/toolkit/Geometry.h"
+#include "ui/gfx/Geometry.h"
 
 namespace pellora::ui {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "ui/gfx/Graphic.h"
 #include "ui/pictures/JpegPicture.h"
-#include "ui/toolkit/Graphic.h"
 
 namespace pellora::ui {
 

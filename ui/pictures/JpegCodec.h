@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/toolkit/Bitmap.h"
+#include "ui/gfx/Bitmap.h"
 
 namespace pellora::ui {
 

@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "ui/gfx/Bitmap.h"
+#include "ui/gfx/Geometry.h"
 #include "ui/pictures/JpegCodec.h"
-#include "ui/toolkit/Bitmap.h"
-#include "ui/toolkit/Geometry.h"
 
 namespace pellora::ui {
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <utility>
 
+#include "ui/gfx/Painter.h"
 #include "ui/toolkit/AssignIfChanged.h"
-#include "ui/toolkit/Painter.h"
 
 namespace pellora::ui {
 

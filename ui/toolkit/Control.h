@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/toolkit/Font.h"
-#include "ui/toolkit/Geometry.h"
+#include "ui/gfx/Geometry.h"
+#include "ui/text/Font.h"
 
 namespace pellora::ui {
 

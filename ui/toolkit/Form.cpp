@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "ui/gfx/Painter.h"
 #include "ui/toolkit/Application.h"
-#include "ui/toolkit/Painter.h"
 
 namespace pellora::ui {
 

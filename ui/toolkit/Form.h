@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "ui/toolkit/Bitmap.h"
+#include "ui/gfx/Bitmap.h"
+#include "ui/gfx/DirtyRegion.h"
+#include "ui/text/Font.h"
 #include "ui/toolkit/Control.h"
-#include "ui/toolkit/DirtyRegion.h"
 #include "ui/toolkit/FocusChain.h"
-#include "ui/toolkit/Font.h"
 #include "ui/toolkit/MouseRouter.h"
-#include "ui/toolkit/ScrollBar.h"
 #include "ui/toolkit/VerticalScroller.h"
 #include "ui/toolkit/WindowCanvas.h"
 #include "ui/toolkit/WindowEvent.h"
+#include "ui/toolkit/controls/ScrollBar.h"
 
 namespace pellora::ui {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/toolkit/Control.h"
-#include "ui/toolkit/ScrollBar.h"
+#include "ui/toolkit/controls/ScrollBar.h"
 
 namespace pellora::ui {
 

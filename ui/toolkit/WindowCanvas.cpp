@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/toolkit/Painter.h"
+#include "ui/gfx/Painter.h"
 
 namespace pellora::ui {
 

@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "ui/toolkit/Bitmap.h"
+#include "ui/gfx/Bitmap.h"
+#include "ui/gfx/DirtyRegion.h"
+#include "ui/gfx/Geometry.h"
 #include "ui/toolkit/Control.h"
-#include "ui/toolkit/DirtyRegion.h"
-#include "ui/toolkit/Geometry.h"
 
 namespace pellora::ui {
 

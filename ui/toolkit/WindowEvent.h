@@ -2,8 +2,8 @@
 
 #include <variant>
 
+#include "ui/gfx/Geometry.h"
 #include "ui/toolkit/Control.h"
-#include "ui/toolkit/Geometry.h"
 
 namespace pellora::ui {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "ui/toolkit/Color.h"
-#include "ui/toolkit/Font.h"
-#include "ui/toolkit/Geometry.h"
-#include "ui/toolkit/Painter.h"
+#include "ui/gfx/Color.h"
+#include "ui/gfx/Geometry.h"
+#include "ui/gfx/Painter.h"
+#include "ui/text/Font.h"
 
 namespace pellora::ui {
 

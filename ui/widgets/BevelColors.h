@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/toolkit/Color.h"
+#include "ui/gfx/Color.h"
 
 namespace pellora::ui {
 

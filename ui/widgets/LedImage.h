@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/toolkit/Color.h"
-#include "ui/toolkit/Geometry.h"
-#include "ui/toolkit/Painter.h"
+#include "ui/gfx/Color.h"
+#include "ui/gfx/Geometry.h"
+#include "ui/gfx/Painter.h"
 
 namespace pellora::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/toolkit/Geometry.h"
-#include "ui/toolkit/Painter.h"
+#include "ui/gfx/Geometry.h"
+#include "ui/gfx/Painter.h"
 #include "ui/widgets/LedImage.h"
 
 namespace pellora::ui {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "ui/toolkit/Bitmap.h"
-#include "ui/toolkit/Geometry.h"
-#include "ui/toolkit/Painter.h"
+#include "ui/gfx/Bitmap.h"
+#include "ui/gfx/Geometry.h"
+#include "ui/gfx/Painter.h"
 
 namespace pellora::ui {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/gfx/Placement.h"
 #include "ui/toolkit/AssignIfChanged.h"
-#include "ui/toolkit/Placement.h"
 #include "ui/widgets/AcceleratedCaption.h"
 #include "ui/widgets/BevelColors.h"
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "ui/toolkit/Color.h"
-#include "ui/toolkit/Font.h"
-#include "ui/toolkit/Painter.h"
-#include "ui/toolkit/PressableControl.h"
+#include "ui/gfx/Color.h"
+#include "ui/gfx/Painter.h"
+#include "ui/text/Font.h"
+#include "ui/toolkit/controls/PressableControl.h"
 
 namespace pellora::ui {
 

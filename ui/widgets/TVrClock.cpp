@@ -1,20 +1,11 @@
 #include "ui/widgets/TVrClock.h"
 
 #include <algorithm>
-#include <ctime>
 #include <utility>
 
 #include "ui/toolkit/AssignIfChanged.h"
 
 namespace pellora::ui {
-
-TimeOfDay localTimeOfDay() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (localtime_r(&now, &local) == nullptr)
-        return {};
-    return {local.tm_hour, local.tm_min, std::min(local.tm_sec, 59)};
-}
 
 std::string vrClockText(const TimeOfDay& shown, bool showSeconds) {
     const auto twoDigits = [](int n) {

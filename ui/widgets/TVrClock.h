@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "ui/toolkit/Color.h"
+#include "ui/gfx/Color.h"
+#include "ui/gfx/Painter.h"
 #include "ui/toolkit/Control.h"
-#include "ui/toolkit/Painter.h"
 #include "ui/widgets/LedStrips.h"
 #include "ui/widgets/OffscreenFrame.h"
 
@@ -18,11 +18,8 @@ struct TimeOfDay {
     friend bool operator==(const TimeOfDay&, const TimeOfDay&) = default;
 };
 
-// Where a clock reads the time of day; the program passes localTimeOfDay, tests a fixed time.
+// Where a clock reads the time of day: the system's clock in the program, a fixed time in tests.
 using TimeOfDaySource = std::function<TimeOfDay()>;
-
-// The local time of day from the system clock.
-TimeOfDay localTimeOfDay();
 
 enum class TVrClockType { ctRealTime, ctElapsed, ctCustom };
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/toolkit/Bitmap.h"
-#include "ui/toolkit/Color.h"
+#include "ui/gfx/Bitmap.h"
+#include "ui/gfx/Color.h"
+#include "ui/gfx/Painter.h"
 #include "ui/toolkit/Control.h"
-#include "ui/toolkit/Painter.h"
 
 namespace pellora::ui {
 

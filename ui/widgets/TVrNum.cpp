@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "ui/gfx/Placement.h"
 #include "ui/toolkit/AssignIfChanged.h"
-#include "ui/toolkit/Placement.h"
 
 namespace pellora::ui {
 

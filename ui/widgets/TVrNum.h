@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ui/toolkit/Color.h"
+#include "ui/gfx/Color.h"
+#include "ui/gfx/Painter.h"
 #include "ui/toolkit/Control.h"
-#include "ui/toolkit/Painter.h"
 #include "ui/widgets/LedStrips.h"
 #include "ui/widgets/OffscreenFrame.h"
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "ui/gfx/Bitmap.h"
+#include "ui/gfx/Placement.h"
 #include "ui/toolkit/AssignIfChanged.h"
-#include "ui/toolkit/Bitmap.h"
-#include "ui/toolkit/Placement.h"
 #include "ui/widgets/AcceleratedCaption.h"
 
 namespace pellora::ui {

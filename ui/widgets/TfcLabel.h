@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "ui/toolkit/Color.h"
+#include "ui/gfx/Color.h"
+#include "ui/gfx/Painter.h"
+#include "ui/text/Font.h"
 #include "ui/toolkit/Control.h"
-#include "ui/toolkit/Font.h"
-#include "ui/toolkit/Painter.h"
 #include "ui/widgets/OverlayCache.h"
 
 namespace pellora::ui {

@@ -1,0 +1,177 @@
+#include "ui/gfx/Painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+
+namespace pellora::ui {
+
+namespace {
+
+// Sets `count` pixels from `to` on to `c`, eight at a time: a plain loop stores one pixel at
+// a time, and filling is much of what a repaint does.
+void fillPixels(Color* to, int count, Color c) {
+    constexpr int BlockSize = 8;
+    std::array<Color, BlockSize> block;
+    block.fill(c);
+    int i = 0;
+    for (; i + BlockSize <= count; i += BlockSize)
+        std::memcpy(to + i, block.data(), sizeof block);
+    std::fill(to + i, to + count, c);
+}
+
+}  // namespace
+
+Painter::Painter(Bitmap& target) : target_(&target), origin_{0, 0}, clip_(target.rect()) {}
+
+Painter Painter::child(const Rect& area) const {
+    const Rect inTarget = area.translated(origin_.x, origin_.y);
+    return Painter(target_, {inTarget.left, inTarget.top}, clip_.intersected(inTarget));
+}
+
+Painter Painter::clipped(const Rect& area) const {
+    return Painter(target_, origin_, clip_.intersected(area.translated(origin_.x, origin_.y)));
+}
+
+void Painter::setPixel(int x, int y, Color c) {
+    const Point p{x + origin_.x, y + origin_.y};
+    if (clip_.contains(p))
+        target_->set(p.x, p.y, c);
+}
+
+void Painter::invertPixel(int x, int y) {
+    const Point p{x + origin_.x, y + origin_.y};
+    if (clip_.contains(p))
+        target_->set(p.x, p.y, ~target_->at(p.x, p.y) & 0x00FFFFFFu);
+}
+
+void Painter::fillRect(const Rect& r, Color c) {
+    const Rect visible = r.translated(origin_.x, origin_.y).intersected(clip_);
+    if (visible.empty())
+        return;
+    for (int y = visible.top; y < visible.bottom(); ++y)
+        fillPixels(target_->row(y) + visible.left, visible.width, c);
+}
+
+void Painter::horizontalLine(int x0, int x1, int y, Color c) {
+    fillRect({x0, y, x1 - x0, 1}, c);
+}
+
+void Painter::verticalLine(int x, int y0, int y1, Color c) {
+    fillRect({x, y0, 1, y1 - y0}, c);
+}
+
+void Painter::drawEdge(const Rect& r, Color topLeft, Color bottomRight) {
+    if (r.empty())
+        return;
+    horizontalLine(r.left, r.right() - 1, r.top, topLeft);
+    verticalLine(r.left, r.top, r.bottom() - 1, topLeft);
+    horizontalLine(r.left, r.right(), r.bottom() - 1, bottomRight);
+    verticalLine(r.right() - 1, r.top, r.bottom(), bottomRight);
+}
+
+void Painter::drawEdges(const Rect& r, int rings, Color topLeft, Color bottomRight) {
+    for (int i = 0; i < rings; ++i)
+        drawEdge({r.left + i, r.top + i, r.width - 2 * i, r.height - 2 * i}, topLeft, bottomRight);
+}
+
+void Painter::invertDottedFrame(const Rect& r) {
+    if (r.empty())
+        return;
+    // Walk the outline once so that corners are inverted only once.
+    int step = 0;
+    const auto dot = [&](int x, int y) {
+        if (step++ % 2 == 0)
+            invertPixel(x, y);
+    };
+    for (int x = r.left; x < r.right(); ++x)
+        dot(x, r.top);
+    for (int y = r.top + 1; y < r.bottom(); ++y)
+        dot(r.right() - 1, y);
+    if (r.height > 1)
+        for (int x = r.right() - 2; x >= r.left; --x)
+            dot(x, r.bottom() - 1);
+    if (r.width > 1)
+        for (int y = r.bottom() - 2; y > r.top; --y)
+            dot(r.left, y);
+}
+
+void Painter::blendCoverage(Point at, Size size, const std::uint8_t* coverage, int pitch,
+                            Color color) {
+    const Rect visible = visiblePart(at, size);
+    if (visible.empty())
+        return;
+    const int sx = visible.left - (at.x + origin_.x);
+    const int sy = visible.top - (at.y + origin_.y);
+    const int r = redOf(color);
+    const int g = greenOf(color);
+    const int b = blueOf(color);
+    const auto mix = [](int from, int to, int a) { return from + ((to - from) * a + 127) / 255; };
+    for (int y = 0; y < visible.height; ++y) {
+        const std::uint8_t* cover = coverage + static_cast<std::ptrdiff_t>(sy + y) * pitch + sx;
+        Color* to = target_->row(visible.top + y) + visible.left;
+        for (int x = 0; x < visible.width; ++x) {
+            const int a = cover[x];
+            if (a == 0)
+                continue;
+            if (a == 255) {
+                to[x] = color;
+                continue;
+            }
+            const Color d = to[x];
+            to[x] = rgb(mix(redOf(d), r, a), mix(greenOf(d), g, a), mix(blueOf(d), b, a));
+        }
+    }
+}
+
+Rect Painter::visiblePart(Point at, Size size) const {
+    return Rect{at.x + origin_.x, at.y + origin_.y, size.width, size.height}.intersected(clip_);
+}
+
+template <typename VisitRow>
+void Painter::forEachVisibleRow(Size size, Point at, VisitRow visitRow) const {
+    const Rect visible = visiblePart(at, size);
+    if (visible.empty())
+        return;
+    const int sx = visible.left - (at.x + origin_.x);
+    const int sy = visible.top - (at.y + origin_.y);
+    for (int y = 0; y < visible.height; ++y)
+        visitRow(sy + y, sx, target_->row(visible.top + y) + visible.left, visible.width);
+}
+
+void Painter::drawBitmap(const Bitmap& source, Point at) {
+    forEachVisibleRow(source.size(), at, [&](int y, int x, Color* to, int count) {
+        std::copy_n(source.row(y) + x, count, to);
+    });
+}
+
+void Painter::drawBitmapKeyed(const Bitmap& source, Point at, Color key) {
+    const auto shown = [key](Color c) { return c != key; };
+    // Run by run: a key colour marks a few holes and margins in mostly solid rows.
+    forEachVisibleRow(source.size(), at, [&](int y, int x, Color* to, int count) {
+        const Color* const from = source.row(y) + x;
+        const Color* const end = from + count;
+        for (const Color* run = std::find_if(from, end, shown); run != end;) {
+            const Color* const runEnd = std::find(run, end, key);
+            std::copy(run, runEnd, to + (run - from));
+            run = std::find_if(runEnd, end, shown);
+        }
+    });
+}
+
+void Painter::readInto(Bitmap& to, Point at) const {
+    forEachVisibleRow(to.size(), at, [&](int y, int x, const Color* from, int count) {
+        std::copy_n(from, count, to.row(y) + x);
+    });
+}
+
+bool Painter::shows(const Bitmap& picture, Point at) const {
+    bool same = true;
+    forEachVisibleRow(picture.size(), at, [&](int y, int x, const Color* shown, int count) {
+        same = same && std::equal(shown, shown + count, picture.row(y) + x);
+    });
+    return same;
+}
+
+}  // namespace pellora::ui

@@ -1,0 +1,198 @@
+#include "ui/platform/EventLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "ui/platform/LostWindows.h"
+#include "ui/platform/Window.h"
+#include "ui/toolkit/Application.h"
+
+namespace pellora::ui {
+
+namespace {
+
+// The window an input or window event is addressed to; 0 for events of no window.
+unsigned windowIdOf(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+            return event.window.windowID;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return event.key.windowID;
+        case SDL_MOUSEMOTION:
+            return event.motion.windowID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return event.button.windowID;
+        case SDL_MOUSEWHEEL:
+            return event.wheel.windowID;
+        default:
+            return 0;
+    }
+}
+
+bool showsNothing(const char* driver) {
+    const std::string name = driver != nullptr ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
+bool videoDriverNamed() {
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return named != nullptr && *named != '\0';
+}
+
+// Our windows take keys and clicks but never typed text, so no key sequence ever needs composing.
+// Yet opening the display has Xlib's input method read the locale's whole table of compose
+// sequences (some 6,000 lines for UTF-8 locales): over a third of the work before the first frame
+// and half a megabyte kept for the life of the program. An empty table spares both.
+void skipComposeTable() {
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+}
+
+}  // namespace
+
+EventLoop::EventLoop(Application& application) : application_(&application) {
+    // The software path keeps every pixel exact and spares loading a GL driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    skipComposeTable();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
+    // With no display at all SDL falls back to a driver that shows nothing; a player would face
+    // an invisible window that never ends. Such a driver is taken only when asked for by name.
+    if (showsNothing(SDL_GetCurrentVideoDriver()) && !videoDriverNamed()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("Cannot open the display: no display is available");
+    }
+    watchForLostWindows();
+}
+
+EventLoop::~EventLoop() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void EventLoop::runWhenIdle(std::function<void()> work) {
+    idleWork_.push_back(std::move(work));
+}
+
+void EventLoop::onEvent(std::uint32_t type, std::function<void()> handler) {
+    eventHandlers_.emplace_back(type, std::move(handler));
+}
+
+void EventLoop::add(Window& window) {
+    windows_.push_back(&window);
+}
+
+void EventLoop::remove(Window& window) {
+    std::erase(windows_, &window);
+    if (main_ == &window)
+        main_ = nullptr;
+}
+
+Window* EventLoop::windowWithId(unsigned id) const {
+    const auto found =
+        std::find_if(windows_.begin(), windows_.end(), [id](Window* w) { return w->id() == id; });
+    return found == windows_.end() ? nullptr : *found;
+}
+
+void EventLoop::closeLostWindow(const SDL_Event& event) {
+    const auto lost = destroyedWindowOf(event);
+    if (!lost)
+        return;
+    const auto found = std::find_if(windows_.begin(), windows_.end(),
+                                    [&](Window* w) { return w->nativeId() == *lost; });
+    if (found != windows_.end())
+        runGuarded([w = *found] { w->requestClose(); });
+}
+
+void EventLoop::report() {
+    const std::exception_ptr error = std::current_exception();
+    for (Window* w : windows_)
+        w->form().cancelMouseCapture();
+    SDL_CaptureMouse(SDL_FALSE);
+    application_->reportError(error);
+}
+
+void EventLoop::runGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        report();
+    }
+}
+
+void EventLoop::paintAll() {
+    for (Window* w : windows_) {
+        runGuarded([w] {
+            w->paintPending();
+            w->form().rethrowPaintError();
+        });
+    }
+}
+
+void EventLoop::handle(const SDL_Event& event, Window* modal) {
+    if (event.type == SDL_QUIT) {
+        terminating_ = true;
+        return;
+    }
+    if (event.type == SDL_SYSWMEVENT) {
+        closeLostWindow(event);
+        return;
+    }
+    for (const auto& [type, handler] : eventHandlers_) {
+        if (event.type == type) {
+            runGuarded(handler);
+            return;
+        }
+    }
+    Window* target = windowWithId(windowIdOf(event));
+    if (target == nullptr)
+        return;
+    const bool input = modal == nullptr || modal == target;
+    if (!input && event.type == SDL_WINDOWEVENT &&
+        event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        // The box stays in front of the window it blocks.
+        SDL_RaiseWindow(modal->handle());
+        SDL_SetWindowInputFocus(modal->handle());
+    }
+    runGuarded([&] { target->handle(event, input); });
+}
+
+void EventLoop::waitAndHandle(Window* modal, const std::function<bool()>& done) {
+    SDL_Event event;
+    while (!terminating_ && !done() && SDL_PollEvent(&event) != 0)
+        handle(event, modal);
+    if (terminating_ || done())
+        return;
+    paintAll();
+    if (!idleWork_.empty()) {
+        for (const auto& work : std::exchange(idleWork_, {}))
+            runGuarded(work);
+        paintAll();
+    }
+    if (SDL_WaitEvent(&event) == 0)
+        throw std::runtime_error(std::string("Waiting for events failed: ") + SDL_GetError());
+    handle(event, modal);
+}
+
+void EventLoop::run(Window& main) {
+    main_ = &main;
+    if (!main.onCloseRequest)
+        main.onCloseRequest = [this] { terminate(); };
+    runGuarded([&] { main.show(); });
+    const auto never = [] { return false; };
+    while (!terminating_)
+        waitAndHandle(nullptr, never);
+}
+
+void EventLoop::runModal(Window& modal, const std::function<bool()>& done) {
+    while (!terminating_ && !done())
+        waitAndHandle(&modal, done);
+}
+
+}  // namespace pellora::ui

@@ -1,0 +1,86 @@
+#include "ui/platform/MessageBoxes.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+#include "ui/platform/EventLoop.h"
+#include "ui/platform/SystemFontProvider.h"
+#include "ui/platform/Window.h"
+#include "ui/toolkit/Application.h"
+#include "ui/toolkit/boxes/MessageBoxForm.h"
+#include "ui/toolkit/boxes/StopIcon.h"
+
+namespace pellora::ui {
+
+namespace {
+
+Rect screenForBoxes(const EventLoop& loop) {
+    if (const Window* main = loop.mainWindow())
+        return main->displayBounds();
+    SDL_Rect r{0, 0, 0, 0};
+    SDL_GetDisplayBounds(0, &r);
+    return {r.x, r.y, r.w, r.h};
+}
+
+void runBox(EventLoop& loop, FontProvider& fonts, std::string_view text, bool withIcon) {
+    if (loop.terminating())
+        return;
+    loop.paintAll();
+    Application& app = loop.application();
+    Form* focusedBefore = app.focusedWindow();
+    Window* owner = loop.mainWindow();
+
+    const FontSpec font = messageFont();
+    const Rect screen = screenForBoxes(loop);
+    const auto face = fonts.font(font);
+    const Size screenSize{screen.width, screen.height};
+    MessageBoxLayout layout = withIcon ? iconBoxLayout(*face, text, screenSize, "OK")
+                                       : noticeBoxLayout(*face, text, screenSize, "OK");
+    std::optional<Bitmap> icon;
+    if (withIcon)
+        icon = stopIcon(colors::BtnFace);
+    MessageBoxForm form(app, fonts, font, std::move(layout), std::move(icon));
+    {
+        Window box(loop, form, app.title(), form.layout().client,
+                   {.resizable = false, .dialog = true});
+        box.onCloseRequest = [&form] { form.close(); };
+        if (owner != nullptr)
+            SDL_SetWindowModalFor(box.handle(), owner->handle());
+        box.setFirstPosition(centredOn(screen, form.layout().client));
+        loop.runGuarded([&] { box.show(); });
+        loop.runModal(box, [&form] { return form.closed(); });
+    }
+    app.restoreFocusedWindow(focusedBefore);
+    if (owner != nullptr && !loop.terminating())
+        loop.runGuarded([owner] { owner->takeFocus(); });
+}
+
+}  // namespace
+
+FontSpec messageFont() {
+    return {SystemFontProvider::MessageFamily, 12, false};
+}
+
+void showNotice(EventLoop& loop, FontProvider& fonts, std::string_view text) {
+    runBox(loop, fonts, text, false);
+}
+
+void showErrorBox(EventLoop& loop, FontProvider& fonts, std::string_view text) {
+    runBox(loop, fonts, text, true);
+}
+
+void showApplicationError(std::string_view text) {
+    std::fprintf(stderr, "Application Error\n%.*s\n", static_cast<int>(text.size()), text.data());
+    try {
+        Application app("Application Error");
+        EventLoop loop(app);
+        SystemFontProvider fonts;
+        showErrorBox(loop, fonts, text);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "(no error box: %s)\n", e.what());
+    }
+}
+
+}  // namespace pellora::ui

@@ -1,0 +1,343 @@
+#include "ui/platform/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/gfx/PrefaultingAllocator.h"
+#include "ui/platform/EventLoop.h"
+#include "ui/toolkit/WindowEvent.h"
+
+namespace pellora::ui {
+
+namespace {
+
+std::optional<MouseButton> buttonOf(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return MouseButton::Left;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::Right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::Middle;
+        default:
+            return std::nullopt;
+    }
+}
+
+KeyEvent keyOf(const SDL_Keysym& sym) {
+    KeyEvent key;
+    key.shift = (sym.mod & KMOD_SHIFT) != 0;
+    switch (sym.sym) {
+        case SDLK_TAB:
+            key.key = Key::Tab;
+            break;
+        case SDLK_SPACE:
+            key.key = Key::Space;
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            key.key = Key::Enter;
+            break;
+        case SDLK_ESCAPE:
+            key.key = Key::Escape;
+            break;
+        case SDLK_LEFT:
+            key.key = Key::Left;
+            break;
+        case SDLK_RIGHT:
+            key.key = Key::Right;
+            break;
+        case SDLK_UP:
+            key.key = Key::Up;
+            break;
+        case SDLK_DOWN:
+            key.key = Key::Down;
+            break;
+        default:
+            if ((sym.sym >= SDLK_a && sym.sym <= SDLK_z) ||
+                (sym.sym >= SDLK_0 && sym.sym <= SDLK_9)) {
+                key.key = Key::Character;
+                key.character = static_cast<char32_t>(sym.sym);
+            }
+            break;
+    }
+    return key;
+}
+
+Rect rectOf(const SDL_Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+}  // namespace
+
+Rect desktopBounds() {
+    Rect all;
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) == 0)
+            all = all.united(rectOf(r));
+    }
+    return all;
+}
+
+Point desktopCentredPosition(const Rect& desktop, Size outer) {
+    return {std::max((desktop.width - outer.width) / 2, 0),
+            std::max((desktop.height - outer.height) / 2, 0)};
+}
+
+Window::Window(EventLoop& loop, Form& form, const std::string& caption, Size clientSize,
+               WindowStyle style)
+    : loop_(&loop), form_(&form) {
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (style.resizable && !style.dialog)
+        flags |= SDL_WINDOW_RESIZABLE;
+    if (style.dialog)
+        flags |= SDL_WINDOW_UTILITY;
+    window_ =
+        SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                         std::max(clientSize.width, 1), std::max(clientSize.height, 1), flags);
+    if (window_ == nullptr)
+        throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
+    id_ = SDL_GetWindowID(window_);
+    nativeId_ = nativeIdOf(window_);
+    rememberOwnWindow(nativeId_);
+    form_->resize(clientSize);
+    form_->setPresenter(this);
+    loop_->add(*this);
+}
+
+Window::~Window() {
+    loop_->remove(*this);
+    form_->setPresenter(nullptr);
+    form_->paintInto(nullptr, {});
+    SDL_DestroyWindow(window_);
+}
+
+void Window::setIcon(const Bitmap& icon) {
+    if (icon.empty())
+        return;
+    // SDL copies the pixels, so the surface may borrow ours for the call.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color*>(icon.data()), icon.width(), icon.height(), 32,
+        icon.width() * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGB888);
+    if (surface == nullptr)
+        return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::setClientPosition(Point topLeft) {
+    SDL_SetWindowPosition(window_, topLeft.x, topLeft.y);
+}
+
+Rect Window::displayBounds() const {
+    int index = SDL_GetWindowDisplayIndex(window_);
+    if (index < 0)
+        index = 0;
+    SDL_Rect r{0, 0, 0, 0};
+    SDL_GetDisplayBounds(index, &r);
+    return rectOf(r);
+}
+
+void Window::show() {
+    if (!placed_ && firstPosition_)
+        setClientPosition(*firstPosition_);
+    SDL_ShowWindow(window_);
+    shown_ = true;
+    if (!placed_ && firstPosition_) {
+        // Where a window manager draws a frame, the position given is the frame's; the frame's
+        // size is known only once the window is mapped.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+            (top != 0 || left != 0))
+            setClientPosition({firstPosition_->x + left, firstPosition_->y + top});
+    }
+    placed_ = true;
+    // The first painting, which the activation below may already start, goes into the surface.
+    windowSurface();
+    takeFocus();
+}
+
+void Window::takeFocus() {
+    SDL_RaiseWindow(window_);
+    SDL_SetWindowInputFocus(window_);
+    form_->dispatch(events::FocusIn{});
+}
+
+void Window::requestClose() {
+    if (onCloseRequest)
+        onCloseRequest();
+}
+
+void Window::paintPending() {
+    // A surface new since the last painting (after a resize) takes the painting at once.
+    if (shown_)
+        windowSurface();
+    form_->paintPending();
+    if (exposed_)
+        presentAll();
+}
+
+void Window::present(const std::vector<Rect>& rects) {
+    // An exposed window is shown whole after the next paint; parts of it would be shown twice.
+    if (!shown_ || exposed_)
+        return;
+    SDL_Surface* surface = windowSurface();
+    if (surface == nullptr || exposed_)
+        return;
+    if (form_->paintsInto(surface->pixels)) {
+        update(surface, rects);
+        return;
+    }
+    const Bitmap& canvas = form_->canvas();
+    const Rect area = Rect{0, 0, surface->w, surface->h}.intersected(canvas.rect());
+    std::vector<Rect> converted;
+    converted.reserve(rects.size());
+    for (const Rect& each : rects) {
+        const Rect r = each.intersected(area);
+        if (r.empty())
+            continue;
+        auto* target = static_cast<Uint8*>(surface->pixels) + r.top * surface->pitch +
+                       r.left * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGB888, canvas.row(r.top) + r.left,
+                          canvas.width() * static_cast<int>(sizeof(Color)), surface->format->format,
+                          target, surface->pitch);
+        converted.push_back(r);
+    }
+    update(surface, converted);
+}
+
+SDL_Surface* Window::windowSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr)
+        return nullptr;
+    if (surface->pixels != preparedSurface_) {
+        // SDL makes a new surface when the window first shows and after each resize, and it is
+        // written whole at once.
+        prefaultPages(surface->pixels, static_cast<std::size_t>(surface->pitch) *
+                                           static_cast<std::size_t>(surface->h));
+        preparedSurface_ = surface->pixels;
+    }
+    // Where the surface keeps its pixels as the canvas does, the canvas paints straight into
+    // it: the window's pixels are then held once, not twice, and showing them converts
+    // nothing. A canvas that moves to a new surface has everything to paint, and shows it
+    // once it is painted whole.
+    const bool sameLayout = surface->format->format == SDL_PIXELFORMAT_RGB888 &&
+                            surface->pitch == surface->w * static_cast<int>(sizeof(Color));
+    if (form_->paintInto(sameLayout ? static_cast<Color*>(surface->pixels) : nullptr,
+                         {surface->w, surface->h})) {
+        exposed_ = true;
+    }
+    return surface;
+}
+
+void Window::update(SDL_Surface* surface, const std::vector<Rect>& rects) {
+    std::vector<SDL_Rect> updates;
+    updates.reserve(rects.size());
+    const Rect area{0, 0, surface->w, surface->h};
+    for (const Rect& each : rects) {
+        if (const Rect r = each.intersected(area); !r.empty())
+            updates.push_back({r.left, r.top, r.width, r.height});
+    }
+    if (!updates.empty())
+        SDL_UpdateWindowSurfaceRects(window_, updates.data(), static_cast<int>(updates.size()));
+}
+
+void Window::presentAll() {
+    exposed_ = false;
+    const Size size = form_->clientSize();
+    present({{0, 0, size.width, size.height}});
+}
+
+void Window::handle(const SDL_Event& event, bool input) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event, input);
+            return;
+        default:
+            break;
+    }
+    if (!input)
+        return;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (const auto button = buttonOf(event.button.button)) {
+                if (*button == MouseButton::Left)
+                    SDL_CaptureMouse(SDL_TRUE);
+                // The desktop alternates: press, double click, press, double click…
+                const bool doubleClick = event.button.clicks >= 2 && event.button.clicks % 2 == 0;
+                form_->dispatch(
+                    events::MouseDown{{event.button.x, event.button.y}, *button, doubleClick});
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (const auto button = buttonOf(event.button.button)) {
+                if (*button == MouseButton::Left)
+                    SDL_CaptureMouse(SDL_FALSE);
+                form_->dispatch(events::MouseUp{{event.button.x, event.button.y}, *button});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            form_->dispatch(events::MouseMove{{event.motion.x, event.motion.y}});
+            break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const int steps =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            form_->dispatch(events::MouseWheel{{x, y}, steps});
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT) != 0) {
+                requestClose();
+                break;
+            }
+            form_->dispatch(events::KeyDown{keyOf(event.key.keysym)});
+            break;
+        case SDL_KEYUP:
+            form_->dispatch(events::KeyUp{keyOf(event.key.keysym)});
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::handleWindowEvent(const SDL_Event& event, bool input) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+            // Not shown at once: the window is often still to be painted (when it first shows,
+            // or behind a box), and the event loop paints before it waits again.
+            exposed_ = true;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            form_->dispatch(events::Resize{{event.window.data1, event.window.data2}});
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            form_->dispatch(events::FocusOut{});
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (input)
+                form_->dispatch(events::FocusIn{});
+            break;
+        case SDL_WINDOWEVENT_TAKE_FOCUS:
+            if (input)
+                SDL_SetWindowInputFocus(window_);
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            if (input)
+                form_->dispatch(events::PointerLeft{});
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            requestClose();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace pellora::ui

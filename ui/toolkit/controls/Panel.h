@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "ui/gfx/Color.h"
+#include "ui/toolkit/Control.h"
+
+namespace pellora::ui {
+
+// A container with a window of its own: a face of its colour inside a raised bevel of
+// `bevelWidth` one-pixel rings. Aligned children share the area inside the bevel.
+class Panel : public Control {
+  public:
+    explicit Panel(std::string name);
+
+    bool hasOwnWindow() const override { return true; }
+    bool opaque() const override { return true; }
+
+    int bevelWidth() const { return bevelWidth_; }
+    void setBevelWidth(int width);  // below 1 is stored as 1
+    Color color() const { return color_; }
+    void setColor(Color color);
+
+    Rect alignArea() const override;
+    void paint(Painter& painter) override;
+
+  private:
+    int bevelWidth_ = 1;
+    Color color_ = colors::BtnFace;
+};
+
+}  // namespace pellora::ui

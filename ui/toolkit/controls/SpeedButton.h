@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/gfx/Bitmap.h"
+#include "ui/toolkit/controls/PressableControl.h"
+
+namespace pellora::ui {
+
+// A glyph button drawn on its parent's surface. Its picture is centred in the area inside the
+// frame; the colour of the picture's bottom-left pixel is transparent. A flat button has no face:
+// it shows a raised edge while the pointer is over it and a sunken one while pressed. Any other
+// button has the push-button face, pushed in while pressed. A pressed button shows its picture
+// one pixel right and down; a disabled one shows only an engraved image of the picture's black
+// pixels. A left press followed by a release over the button is a click, the second press of a
+// double click included. It never takes the keyboard focus.
+class SpeedButton : public PressableControl {
+  public:
+    explicit SpeedButton(std::string name);
+
+    const Bitmap& glyph() const { return glyph_; }
+    void setGlyph(Bitmap glyph);
+    bool flat() const { return flat_; }
+    void setFlat(bool flat);
+
+    bool hovered() const { return hovered_; }
+
+    // Where the picture's top-left corner lies, in the button's coordinates.
+    Point glyphPosition() const;
+
+    void paint(Painter& painter) override;
+    void mouseEnter() override;
+    void mouseLeave() override;
+
+  protected:
+    void enabledChanged() override;
+
+  private:
+    void setHovered(bool hovered);
+    const Bitmap& engravedGlyph();
+
+    Bitmap glyph_;
+    std::optional<Bitmap> engraved_;  // made when first needed
+    bool flat_ = false;
+    bool hovered_ = false;
+};
+
+}  // namespace pellora::ui
