@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <typeinfo>
 
@@ -12,6 +13,8 @@
 #include "game/Errors.h"
 #include "game/SystemGamePlatform.h"
 #include "model/SeededRandom.h"
+#include "progressfile/FileProgressStore.h"
+#include "progressfile/PlayerDataFolder.h"
 #include "ui/form/Pellora1.h"
 #include "ui/platform/EventLoop.h"
 #include "ui/platform/LocalClock.h"
@@ -19,6 +22,7 @@
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/ScreenDensity.h"
 #include "ui/platform/SdlAudioOutput.h"
+#include "ui/platform/SessionEnd.h"
 #include "ui/platform/SystemFontProvider.h"
 #include "ui/platform/Window.h"
 #include "ui/sound/CuePlayer.h"
@@ -30,7 +34,8 @@ namespace {
 using namespace pellora;
 
 void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platform) {
-    ui::Application application(app::applicationTitle(platformInfo.programFilePath()));
+    const std::filesystem::path programFile = platformInfo.programFilePath();
+    ui::Application application(app::applicationTitle(programFile.native()));
     ui::SystemFontProvider fonts;
     ui::EventLoop loop(application);
     const ui::AudioEvents audio = ui::registerAudioEvents();
@@ -44,34 +49,54 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
     loop.onEvent(audio.playedOut, [&sound] { sound.releaseIdleDevice(); });
     loop.onEvent(audio.cardRemoved, [&sound] { sound.releaseIdleDevice(); });
     model::SeededRandom random;
+    progressfile::FileProgressStore progress(programFile.parent_path(),
+                                             progressfile::playerDataFolder());
 
     application.setErrorReporter([&](const std::exception& error) {
-        ui::showErrorBox(loop, fonts, game::errorBoxText(error.what()));
+        ui::showErrorBox(loop, fonts, game::errorBoxText(game::errorMessage(error)));
     });
     const ui::FormServices services{application,
                                     fonts,
                                     sound,
                                     platform,
+                                    progress,
                                     random,
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
                                     ui::localTimeOfDay};
     ui::TForm1 form(services);
     ui::scaleForDensity(form, fonts, ui::screenDensity());
+    // However the session ends, a win whose save is pending is saved first.
+    ui::quitOnHangUp();
+    const ui::BeforeLosingTheDisplay lastWords([&form] {
+        try {
+            form.saveUnsavedProgress();
+        } catch (...) {
+            // The process ends now whatever happens; there is nowhere left to tell it.
+        }
+    });
 
     ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());
     // Drawing the icon takes a while, and nothing in the first frame needs it.
     loop.runWhenIdle([&window] { window.setIcon(assets::windowIcon()); });
     window.setFirstPosition(ui::desktopCentredPosition(ui::desktopBounds(), ui::TForm1::OuterSize));
     loop.run(window);
+    // A win whose save found the file locked is saved now. The window is gone and the loop
+    // shows no more boxes, so a failure can only be told on standard error.
+    try {
+        form.saveUnsavedProgress();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", application.title().c_str(),
+                     game::errorBoxText(game::errorMessage(error)).c_str());
+    }
 }
 
 // An error before the event loop runs cannot go to the error box of the loop.
-void reportStartupError(const std::exception& error, const std::string& programFile) {
+void reportStartupError(const std::exception& error, const std::filesystem::path& programFile) {
     const auto* own = dynamic_cast<const game::Exception*>(&error);
     const std::string className = own != nullptr ? own->className() : "Exception";
-    const std::string module = programFile.substr(programFile.find_last_of('/') + 1);
+    const std::string module = programFile.filename().native();
     ui::showApplicationError(game::applicationErrorText(
-        className, module, reinterpret_cast<std::uintptr_t>(&error), error.what()));
+        className, module, reinterpret_cast<std::uintptr_t>(&error), game::errorMessage(error)));
 }
 
 }  // namespace

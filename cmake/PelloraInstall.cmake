@@ -1,10 +1,10 @@
-# Installing the game. Two layouts, chosen when installing, by the prefix:
+# Installing the game. Two layouts, chosen by PELLORA_INSTALL_LAYOUT:
 #
-# - A prefix inside the installing user's home (cmake --install build --prefix ~/.local) keeps
+# - folder (for an install into the player's home: cmake --install build --prefix ~/.local) keeps
 #   the ready-to-play folder's shape in PREFIX/lib/pellora: the program beside its cues and the
 #   sample backgrounds; the desktop entry starts the program there. The folder is the player's,
 #   so the progress file stays beside the program.
-# - Any other prefix (/usr/local, the package's /usr) follows Debian's layout for games: the
+# - system (the default: /usr/local, the package's /usr) follows Debian's layout for games: the
 #   `pellora` command in PREFIX/games, the program in PREFIX/lib/games/pellora, the cues and
 #   backgrounds in PREFIX/share/games/pellora. The program finds its cues beside itself, so they
 #   are linked there; the command and the desktop entry start it in the data folder, where it
@@ -13,6 +13,12 @@
 #
 # Both add the desktop entry, the icon at every size, the AppStream metainfo and the man page.
 
+set(PELLORA_INSTALL_LAYOUT system CACHE STRING
+    "Install layout: system (Debian's layout for games) or folder (one game folder, for a home)")
+set_property(CACHE PELLORA_INSTALL_LAYOUT PROPERTY STRINGS system folder)
+if(NOT PELLORA_INSTALL_LAYOUT MATCHES "^(system|folder)$")
+  message(FATAL_ERROR "PELLORA_INSTALL_LAYOUT is system or folder, not '${PELLORA_INSTALL_LAYOUT}'")
+endif()
 set(PELLORA_INSTALL_GAME_DIR lib/pellora CACHE STRING
     "Game folder of an install into the home (program, cues, backgrounds), relative to the prefix")
 set(PELLORA_INSTALL_PROGRAM_DIR lib/games/pellora CACHE STRING
@@ -33,8 +39,13 @@ set(PELLORA_MAINTAINER "The Pellora developers <maintainers@${PELLORA_WEBSITE_DO
 set(install_scripts ${PROJECT_SOURCE_DIR}/cmake/install)
 
 # Sets pellora_program_dir, pellora_data_dir and pellora_command_dir (empty: no command) for the
-# rules below, which name them escaped so that they are read when installing.
+# rules below, which name them escaped so that they are read when installing. The layout may
+# also be given to the install script itself (cmake -DPELLORA_INSTALL_LAYOUT=folder -P
+# build/cmake_install.cmake), so that one build can be installed both ways.
 install(CODE "
+  if(NOT DEFINED PELLORA_INSTALL_LAYOUT)
+    set(PELLORA_INSTALL_LAYOUT \"${PELLORA_INSTALL_LAYOUT}\")
+  endif()
   set(PELLORA_INSTALL_GAME_DIR \"${PELLORA_INSTALL_GAME_DIR}\")
   set(PELLORA_INSTALL_PROGRAM_DIR \"${PELLORA_INSTALL_PROGRAM_DIR}\")
   set(PELLORA_INSTALL_DATA_DIR \"${PELLORA_INSTALL_DATA_DIR}\")

@@ -1,8 +1,15 @@
 #include "game/ErrorText.h"
 
 #include <cstdio>
+#include <new>
 
 namespace pellora::game {
+
+std::string errorMessage(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr)
+        return "Out of memory";
+    return error.what();
+}
 
 std::string errorBoxText(std::string_view message) {
     std::string text(message);

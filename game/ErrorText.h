@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
 namespace pellora::game {
+
+// The message the program shows for an error: the error's own text, except for the C++
+// runtime's allocation failure, whose text ("std::bad_alloc") is no message for a player.
+std::string errorMessage(const std::exception& error);
 
 // The error box's text: a full stop is added when the message is not empty and its last
 // character has a higher code than ".", so "Disk full" ends in one while "…(.bmp)",

@@ -37,6 +37,14 @@ class EInOutError : public Exception {
     int code_;
 };
 
+// The file is held by another program for longer than the game will wait for it: code 32, the
+// code of a file that another program keeps to itself.
+class EFileInUse : public EInOutError {
+  public:
+    static constexpr int Code = 32;
+    EFileInUse() : EInOutError(Code) {}
+};
+
 // The message an EInOutError of this code carries.
 std::string inOutErrorMessage(int code);
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <filesystem>
 #include <string_view>
 
 #include "game/GamePlatform.h"
 #include "game/GameScreen.h"
-#include "game/ProgressFile.h"
-#include "game/ProgressPlace.h"
+#include "game/Progress.h"
+#include "game/ProgressStore.h"
 #include "model/Board.h"
 #include "model/Commands.h"
 #include "model/LedNumber.h"
@@ -15,50 +15,54 @@
 
 namespace pellora::game {
 
-// The game: start-up, starting games, the level buttons, the six arrows, and what a win or a
-// loss does. Each public method is one handler of the main window and runs its steps in a fixed
-// order. Nothing here catches an error: an error ends the handler (and every handler that
-// called it) where it arises, and whatever changed before stays changed.
+// The game: start-up, starting games, stepping the level, the six commands, and what a win or a
+// loss does. Each public operation runs its steps in a fixed order. An error ends the operation
+// (and every operation that called it) where it arises, and whatever changed before stays
+// changed, with two exceptions that keep a finished game from being lost: a notice that cannot
+// be shown, and a save held up by another program's lock, stop neither the save nor the next
+// deal; their error is raised once the next game is dealt.
 class GameFlow {
   public:
-    GameFlow(GameScreen& screen, GamePlatform& platform, model::RandomSource& random);
+    GameFlow(GameScreen& screen, GamePlatform& platform, ProgressStore& progressStore,
+             model::RandomSource& random);
 
-    // Start-up, once per run: program folder, background, seed, a level-1 game, the progress
-    // file, then the level and the two progress labels.
-    void FormActivate();
-    // A new game at Level: tape count, target strip, background picture, deal.
-    void B_startClick();
-    // Level down (not below 1) and up (not above UnlockedLevels); neither deals.
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-
-    // The six arrows: B1 works on the upper row, B2 on the lower row, B3 moves the lift.
-    void B1_leftClick() { runCommand(model::Command::UpperRowLeft); }
-    void B1_rightClick() { runCommand(model::Command::UpperRowRight); }
-    void B2_leftClick() { runCommand(model::Command::LowerRowLeft); }
-    void B2_rightClick() { runCommand(model::Command::LowerRowRight); }
-    void B3_upClick() { runCommand(model::Command::LiftUp); }
-    void B3_downClick() { runCommand(model::Command::LiftDown); }
-
-    // After every charged click: take the click off, then win (score, level, cue, notice,
-    // progress, file, next game), lose, or go on.
-    void CheckScore();
-    void LostGame();
-    // Deals for the current N and resets ClicksLeft to its allowance.
-    void PutRandomTapes();
+    // Once per run: program folder, background, seed, a level-1 game, the stored progress, then
+    // the level and the two progress labels.
+    void startUp();
+    // A new game at the level shown: tape count, target strip, background picture, deal.
+    void startGame();
+    // The level shown steps down (not below 1) or up (not above the unlocked level); neither
+    // deals.
+    void levelDown();
+    void levelUp();
+    // One of the six arrows. Every press of a side arrow is charged, a lift arrow only when it
+    // moves a tape; a charged press then counts the click and settles a win or a loss.
+    void press(model::Command command);
+    // Saves a win's progress that is not saved yet: the program calls it on its way out, however
+    // it ends, so that a win whose notice is still open, or whose save found the store held by
+    // another program, is kept. Nothing to do when every win is saved.
+    void saveUnsavedProgress();
 
     const model::Board& board() const { return board_; }
-    int ClicksLeft() const { return clicksLeft_.value(); }
-    int Level() const { return level_.value(); }
-    int Score() const { return score_.value(); }
-    int UnlockedLevels() const { return progress_.unlockedLevels; }
-    int HighestScore() const { return progress_.highestScore; }
+    int clicksLeft() const { return clicksLeft_.value(); }
+    int level() const { return level_.value(); }
+    int score() const { return score_.value(); }
+    int unlockedLevels() const { return progress_.unlockedLevels; }
+    int highestScore() const { return progress_.highestScore; }
 
   private:
     // Tests arrange mid-game positions through it.
     friend class GameFlowProbe;
 
-    void runCommand(model::Command command);
+    // After every charged click: take the click off, then win, lose, or go on.
+    void countClick();
+    // Score, level, cue, notice, progress, store, next game.
+    void winGame();
+    void loseGame();
+    void raiseProgress();
+    void saveProgress();
+    // Deals for the current tape count and resets the clicks left to its allowance.
+    void dealTapes();
     // Stores through the display's clamp and repaints the display only on a real change.
     void setLed(LedValue which, model::LedNumber& number, std::int64_t value);
     void playCue(std::string_view fileName);
@@ -66,16 +70,18 @@ class GameFlow {
 
     GameScreen& screen_;
     GamePlatform& platform_;
+    ProgressStore& progressStore_;
     model::RandomSource& random_;
 
     model::Board board_;
     model::LedNumber clicksLeft_{50, model::ClicksLeftMax};
     model::LedNumber level_{1, model::LevelMax};
     model::LedNumber score_{2342, model::ScoreMax};
-    // The program file's folder with its final separator; empty before start-up.
-    std::string programDir_;
-    ProgressPlace progressPlace_;
+    // The program file's folder, where the cues are; empty before start-up.
+    std::filesystem::path programFolder_;
     Progress progress_;
+    // A win raised the progress and its save has not succeeded yet.
+    bool progressUnsaved_ = false;
 };
 
 }  // namespace pellora::game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "model/Board.h"
@@ -37,7 +38,7 @@ class GameScreen {
     // Read at the moment a cue is due.
     virtual bool soundEffectsOn() const = 0;
     // Start a sound asynchronously from its full path; never fails.
-    virtual void playSound(const std::string& fullPath) = 0;
+    virtual void playSound(const std::filesystem::path& fullPath) = 0;
     // Modal notice; returns when the player has dismissed it.
     virtual void showNotice(const std::string& text) = 0;
 };

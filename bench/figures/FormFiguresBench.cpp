@@ -15,6 +15,7 @@
 #include "model/Commands.h"
 #include "model/Outcome.h"
 #include "model/SeededRandom.h"
+#include "progressfile/FileProgressStore.h"
 #include "tests/game/FakePlatform.h"
 #include "tools/backgrounds/SampleBackgrounds.h"
 #include "ui/form/Pellora1.h"
@@ -62,11 +63,13 @@ struct ShownGame {
     EventLoop loop{application};
     SilentSound sound;
     game::testing::FakePlatform platform{folder.program()};
+    progressfile::FileProgressStore progress{platform.programFilePath().parent_path(), {}};
     model::SeededRandom random;
     FormServices services{application,
                           fonts,
                           sound,
                           platform,
+                          progress,
                           random,
                           [](const std::string&) {},
                           [] {
@@ -103,7 +106,7 @@ struct ShownGame {
         model::Board next = form.game().board();
         if (const auto effect = model::planCommand(next, command); effect.move)
             model::applyMove(next, *effect.move);
-        if (form.game().ClicksLeft() <= 1 || model::isWon(next)) {
+        if (form.game().clicksLeft() <= 1 || model::isWon(next)) {
             click(form.B_start);
             window.paintPending();
         }
@@ -114,7 +117,7 @@ struct ShownGame {
 void FullWindowRepaint(benchmark::State& state) {
     ShownGame game;
     for (auto _ : state) {
-        game.form.invalidateAll();
+        game.form.canvas().invalidateAll();
         game.window.paintPending();
     }
 }

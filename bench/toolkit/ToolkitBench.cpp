@@ -78,9 +78,9 @@ struct GameSizedWindow {
 void BM_PaintWholeWindow(benchmark::State& state) {
     GameSizedWindow w;
     for (auto _ : state) {
-        w.form.invalidateAll();
-        w.form.paintPending();
-        benchmark::DoNotOptimize(w.form.canvas().data());
+        w.form.canvas().invalidateAll();
+        w.form.canvas().paintPending();
+        benchmark::DoNotOptimize(w.form.canvas().pixels().data());
     }
 }
 BENCHMARK(BM_PaintWholeWindow)->Unit(benchmark::kMicrosecond);
@@ -99,7 +99,7 @@ BENCHMARK(BM_CopyWindowPixels)->Unit(benchmark::kMicrosecond);
 
 void BM_RepaintOneArrowNow(benchmark::State& state) {
     GameSizedWindow w;
-    w.form.paintPending();
+    w.form.canvas().paintPending();
     bool enabled = true;
     for (auto _ : state) {
         enabled = !enabled;
@@ -110,12 +110,12 @@ BENCHMARK(BM_RepaintOneArrowNow)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveATapeAndRepaint(benchmark::State& state) {
     GameSizedWindow w;
-    w.form.paintPending();
+    w.form.canvas().paintPending();
     int left = 4;
     for (auto _ : state) {
         left = left == 4 ? 668 : 4;
         w.tapes[3].setLeft(left);
-        w.form.paintPending();
+        w.form.canvas().paintPending();
     }
 }
 BENCHMARK(BM_MoveATapeAndRepaint)->Unit(benchmark::kMicrosecond);

@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "game/ByteSource.h"
+#include "progressfile/ByteSource.h"
 #include "game/Errors.h"
-#include "game/ProgressFile.h"
+#include "progressfile/ProgressFile.h"
 
 namespace {
 
-using pellora::game::ByteSource;
+using pellora::progressfile::ByteSource;
 using pellora::game::Progress;
 
 // Gives the bytes in two reads, the first ending at `split`.
@@ -52,7 +52,7 @@ struct Outcome {
 Outcome read(ByteSource& source) {
     Outcome outcome;
     try {
-        pellora::game::readProgress(source, outcome.progress);
+        pellora::progressfile::readProgress(source, outcome.progress);
     } catch (const pellora::game::EConvertError& error) {
         outcome.failed = true;
         outcome.message = error.message();
@@ -68,7 +68,7 @@ bool same(const Outcome& a, const Outcome& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    pellora::game::MemoryByteSource whole(bytes);
+    pellora::progressfile::MemoryByteSource whole(bytes);
     const Outcome once = read(whole);
     SplitSource split(bytes, size == 0 ? 0 : data[0] % size);
     if (!same(once, read(split)))
@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (p.unlockedLevels < 1 || p.unlockedLevels > pellora::game::MaxUnlockedLevels ||
         p.highestScore > pellora::game::MaxHighestScore)
         std::abort();
-    const std::string written = pellora::game::progressFileText(p);
-    pellora::game::MemoryByteSource again(written);
+    const std::string written = pellora::progressfile::progressFileText(p);
+    pellora::progressfile::MemoryByteSource again(written);
     if (!same(read(again), once))
         std::abort();
     return 0;

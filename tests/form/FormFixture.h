@@ -10,6 +10,7 @@
 
 #include "assets/EmbeddedJpegs.h"
 #include "model/SeededRandom.h"
+#include "progressfile/FileProgressStore.h"
 #include "tests/game/FakePlatform.h"
 #include "ui/form/Pellora1.h"
 #include "ui/platform/SystemFontProvider.h"
@@ -97,13 +98,15 @@ class FormFixture : public ::testing::Test {
     Application application{"pellora"};
     SystemFontProvider fonts;
     RecordingSound sound;
-    game::testing::FakePlatform platform{(root_ / "program" / "pellora").string()};
+    game::testing::FakePlatform platform{root_ / "program" / "pellora"};
+    progressfile::FileProgressStore progress{root_ / "program", {}};
     ZeroRandom random;
     std::vector<std::string> notices;
     FormServices services{application,
                           fonts,
                           sound,
                           platform,
+                          progress,
                           random,
                           [this](const std::string& text) { notices.push_back(text); },
                           [] {

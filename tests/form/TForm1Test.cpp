@@ -47,13 +47,13 @@ TEST_F(FormTest, ResizingWidensTheStripsAndLowersOnlyTheStatusStrip) {
     EXPECT_EQ(form.Image1.bounds(), (Rect{1, 1, 900, 400}));
     EXPECT_EQ(form.fcLabel2.left(), 684);
     EXPECT_EQ(form.Panel4.bounds(), (Rect{712, 0, 89, 141}));
-    EXPECT_FALSE(form.scrollBarShown());
+    EXPECT_FALSE(form.scroller().barShown());
 
     // Lower than the board: the strips keep their heights and a scroll bar appears.
     form.dispatch(events::Resize{{802, 400}});
     EXPECT_EQ(form.Panel1.height(), 61);
     EXPECT_EQ(form.Panel3.height(), 402);
-    EXPECT_TRUE(form.scrollBarShown());
+    EXPECT_TRUE(form.scroller().barShown());
 }
 
 TEST_F(FormTest, StartUpDealsALevelOneGameThenShowsTheProgress) {
@@ -73,7 +73,7 @@ TEST_F(FormTest, StartUpDealsALevelOneGameThenShowsTheProgress) {
     EXPECT_EQ(form.Label7.caption(), "5000");
     EXPECT_EQ(form.vScore.value(), 2342);
     // The focus enters on the check box, and activation never runs the start-up again.
-    EXPECT_EQ(form.focusedControl(), &form.xSound);
+    EXPECT_EQ(form.focus().focused(), &form.xSound);
     form.dispatch(events::FocusOut{});
     writeProgress("7\r\n9\r\n");
     activate();
@@ -124,16 +124,16 @@ TEST_F(FormTest, PressingAndReleasingOutsideClicksNothing) {
 
 TEST_F(FormTest, TabMovesTheFocusBetweenTheCheckBoxAndStart) {
     activate();
-    EXPECT_EQ(form.focusedControl(), &form.xSound);
+    EXPECT_EQ(form.focus().focused(), &form.xSound);
     key(Key::Tab);
-    EXPECT_EQ(form.focusedControl(), &form.B_start);
+    EXPECT_EQ(form.focus().focused(), &form.B_start);
     key(Key::Tab);
-    EXPECT_EQ(form.focusedControl(), &form.xSound);
+    EXPECT_EQ(form.focus().focused(), &form.xSound);
     key(Key::Tab, true);
-    EXPECT_EQ(form.focusedControl(), &form.B_start);
+    EXPECT_EQ(form.focus().focused(), &form.B_start);
     key(Key::Down);
     key(Key::Right);
-    EXPECT_EQ(form.focusedControl(), &form.B_start);
+    EXPECT_EQ(form.focus().focused(), &form.B_start);
     // Enter on a focused START deals a new game.
     click(centreOf(form.B1_right));
     key(Key::Enter);

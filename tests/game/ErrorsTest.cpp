@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,13 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterCharactersAboveIt) {
     for (const auto& [message, shown] : cases) {
         EXPECT_EQ(errorBoxText(message), shown) << message;
     }
+}
+
+TEST(ErrorMessage, IsTheErrorsOwnTextSaveForRunningOutOfMemory) {
+    EXPECT_EQ(errorBoxText(errorMessage(std::bad_alloc())), "Out of memory.");
+    EXPECT_EQ(errorBoxText(errorMessage(std::bad_array_new_length())), "Out of memory.");
+    EXPECT_EQ(errorMessage(EInOutError(5)), "File access denied");
+    EXPECT_EQ(errorMessage(std::runtime_error("No display")), "No display");
 }
 
 TEST(ApplicationErrorText, NamesClassModuleAndAddressThenTheMessage) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <filesystem>
+#include <utility>
 
 #include "game/GamePlatform.h"
 
@@ -9,19 +10,15 @@ namespace pellora::game::testing {
 
 class FakePlatform final : public GamePlatform {
   public:
-    explicit FakePlatform(std::string programFile, std::uint64_t seed = 1234)
+    explicit FakePlatform(std::filesystem::path programFile, std::uint64_t seed = 1234)
         : programFile_(std::move(programFile)), seed_(seed) {}
 
-    std::string programFilePath() const override { return programFile_; }
-    std::string playerDataFolder() const override { return playerDataFolder_; }
+    std::filesystem::path programFilePath() const override { return programFile_; }
     std::uint64_t clockSeed() const override { return seed_; }
 
-    void setPlayerDataFolder(std::string folder) { playerDataFolder_ = std::move(folder); }
-
   private:
-    std::string programFile_;
+    std::filesystem::path programFile_;
     std::uint64_t seed_;
-    std::string playerDataFolder_;
 };
 
 }  // namespace pellora::game::testing

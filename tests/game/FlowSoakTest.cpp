@@ -6,12 +6,13 @@
 #include "game/GameFlow.h"
 #include "model/Deal.h"
 #include "model/SeededRandom.h"
-#include "tests/game/Click.h"
+#include "progressfile/FileProgressStore.h"
+#include "progressfile/ProgressFile.h"
 #include "tests/game/FakePlatform.h"
 #include "tests/game/RecordingScreen.h"
 #include "tests/game/TempDir.h"
 #include "tests/model/BoardInvariants.h"
-#include "tests/model/Solver.h"
+#include "tests/support/BoardSolver.h"
 
 namespace pellora::game {
 namespace {
@@ -31,11 +32,12 @@ std::string viewFault(const testing::RecordingScreen& screen, const model::Board
 
 TEST(FlowSoak, RandomClicksOnEveryLevelKeepTheBoardSoundAndTheScreenTrue) {
     testing::TempDir dir;
-    testing::writeBytes(dir.file(ProgressFileName), "10\r\n0\r\n");
+    testing::writeBytes(dir.file(progressfile::ProgressFileName), "10\r\n0\r\n");
     testing::FakePlatform platform(dir.path() + "/pellora", 99);
     model::SeededRandom dealing;
     testing::RecordingScreen screen;
-    GameFlow flow(screen, platform, dealing);
+    progressfile::FileProgressStore progress(dir.path(), {});
+    GameFlow flow(screen, platform, progress, dealing);
     int wins = 0;
     int losses = 0;
     bool freshDeal = false;  // a new game follows every notice
@@ -43,17 +45,17 @@ TEST(FlowSoak, RandomClicksOnEveryLevelKeepTheBoardSoundAndTheScreenTrue) {
         ++(text == "CONGRATULATIONS!!!" ? wins : losses);
         freshDeal = true;
     };
-    flow.FormActivate();
+    flow.startUp();
 
     // The player keeps to one level: after a win moved the level on, they step back and START.
     const auto playAt = [&](int level) {
-        while (flow.Level() > level) {
-            flow.SpeedButton1Click();
+        while (flow.level() > level) {
+            flow.levelDown();
         }
-        while (flow.Level() < level) {
-            flow.SpeedButton2Click();
+        while (flow.level() < level) {
+            flow.levelUp();
         }
-        flow.B_startClick();
+        flow.startGame();
         freshDeal = true;
     };
 
@@ -67,11 +69,11 @@ TEST(FlowSoak, RandomClicksOnEveryLevelKeepTheBoardSoundAndTheScreenTrue) {
         for (int k = 0; k < ClicksPerLevel; ++k) {
             // Random clicks never sort a rod, so on level 1 every other game is played by a
             // solver, to bring wins, with their saves and level steps, into the mix.
-            if (freshDeal && flow.Level() != level) {
+            if (freshDeal && flow.level() != level) {
                 playAt(level);
             }
             if (freshDeal && flow.board().N == 5 && deals++ % 2 == 0) {
-                solution = model::testing::shortestWin(flow.board()).value_or(solution);
+                solution = pellora::testing::shortestWin(flow.board()).value_or(solution);
             }
             freshDeal = false;
             model::Command command;
@@ -81,22 +83,22 @@ TEST(FlowSoak, RandomClicksOnEveryLevelKeepTheBoardSoundAndTheScreenTrue) {
             } else {
                 command = static_cast<model::Command>(choosing.random(6));
             }
-            testing::click(flow, command);
+            flow.press(command);
             SCOPED_TRACE("level " + std::to_string(level) + ", click " + std::to_string(k));
             ASSERT_EQ(model::testing::boardFault(flow.board()), "");
             ASSERT_EQ(viewFault(screen, flow.board()), "");
             ASSERT_TRUE(screen.arrowsEnabled);
-            ASSERT_EQ(screen.leds[LedValue::ClicksLeft], flow.ClicksLeft());
-            ASSERT_EQ(screen.leds[LedValue::Level], flow.Level());
-            ASSERT_EQ(screen.leds[LedValue::Score], flow.Score());
-            ASSERT_GE(flow.ClicksLeft(), 1);  // a game at 0 clicks is over and dealt again
-            ASSERT_LE(flow.ClicksLeft(), model::clickAllowance(flow.board().N));
+            ASSERT_EQ(screen.leds[LedValue::ClicksLeft], flow.clicksLeft());
+            ASSERT_EQ(screen.leds[LedValue::Level], flow.level());
+            ASSERT_EQ(screen.leds[LedValue::Score], flow.score());
+            ASSERT_GE(flow.clicksLeft(), 1);  // a game at 0 clicks is over and dealt again
+            ASSERT_LE(flow.clicksLeft(), model::clickAllowance(flow.board().N));
         }
     }
     EXPECT_GT(wins, 20);
     EXPECT_GT(losses, 100);
-    EXPECT_EQ(testing::readBytes(dir.file(ProgressFileName)),
-              progressFileText({10, flow.HighestScore()}));
+    EXPECT_EQ(testing::readBytes(dir.file(progressfile::ProgressFileName)),
+              progressfile::progressFileText({10, flow.highestScore()}));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ class GameFlowProbe {
   public:
     static model::Board& board(GameFlow& flow) { return flow.board_; }
     static Progress& progress(GameFlow& flow) { return flow.progress_; }
-    static const std::string& programDir(const GameFlow& flow) { return flow.programDir_; }
+    static const std::filesystem::path& programFolder(const GameFlow& flow) {
+        return flow.programFolder_;
+    }
     static void setClicksLeft(GameFlow& flow, int value) { flow.clicksLeft_.assign(value); }
     static void setLevel(GameFlow& flow, int value) { flow.level_.assign(value); }
     static void setScore(GameFlow& flow, int value) { flow.score_.assign(value); }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,8 +10,9 @@
 #include "game/GameFlow.h"
 #include "model/Deal.h"
 #include "model/Outcome.h"
+#include "progressfile/FileProgressStore.h"
+#include "progressfile/ProgressFile.h"
 #include "tests/game/AsPlayer.h"
-#include "tests/game/Click.h"
 #include "tests/game/ErrorOf.h"
 #include "tests/game/FakePlatform.h"
 #include "tests/game/GameFlowProbe.h"
@@ -17,12 +20,14 @@
 #include "tests/game/TempDir.h"
 #include "tests/model/BoardLayout.h"
 #include "tests/model/ScriptedRandom.h"
-#include "tests/model/Solver.h"
+#include "tests/support/BoardSolver.h"
 
 namespace pellora::game {
 namespace {
 
 using model::Command;
+using progressfile::FileProgressStore;
+using progressfile::ProgressFileName;
 using Calls = std::vector<std::string>;
 using testing::errorOf;
 using testing::readBytes;
@@ -31,7 +36,8 @@ using testing::writeBytes;
 // One game as the window would drive it, with a random source that always yields 0, so every
 // deal is in order: SideRod 1, TopRod 2 4 6 …, BottomRod 3 5 7 ….
 struct Rig {
-    explicit Rig(GamePlatform& platform) : flow(screen, platform, random) {}
+    Rig(GamePlatform& platform, ProgressStore& progress)
+        : flow(screen, platform, progress, random) {}
 
     model::testing::ScriptedRandom random;
     testing::RecordingScreen screen;
@@ -48,6 +54,25 @@ void oneClickFromWinning(GameFlow& flow, int n, int clicksLeft) {
     GameFlowProbe::setClicksLeft(flow, clicksLeft);
 }
 
+// Holds an exclusive lock on a file, as another program would, until released.
+class HeldLock {
+  public:
+    explicit HeldLock(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY)) {
+        EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
+    }
+    ~HeldLock() { release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    void release() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+};
+
 class GameFlowTest : public ::testing::Test {
   protected:
     std::string progressPath() const { return dir.file(ProgressFileName); }
@@ -56,37 +81,38 @@ class GameFlowTest : public ::testing::Test {
     }
     void startWith(const std::string& progress) {
         writeBytes(progressPath(), progress);
-        flow.FormActivate();
+        flow.startUp();
     }
     std::size_t mark() const { return screen.calls.size(); }
     Calls callsSince(std::size_t from) const { return screen.callsSince(from); }
 
     testing::TempDir dir;
     testing::FakePlatform platform{dir.path() + "/pellora"};
-    Rig rig{platform};
+    FileProgressStore progress{dir.path(), {}};
+    Rig rig{platform, progress};
     testing::RecordingScreen& screen = rig.screen;
     GameFlow& flow = rig.flow;
 };
 
 TEST_F(GameFlowTest, FirstStartDealsLevelOneAndCreatesTheProgressFile) {
-    flow.FormActivate();
+    flow.startUp();
     EXPECT_EQ(screen.calls,
               (Calls{"fillBoardWithBackground", "setTargetStripTapes 5", "loadBackground bg1.jpg",
                      "showDeal 5", "showStatus UnlockedLevels 1", "showStatus HighestScore 100"}));
     EXPECT_EQ(rig.random.seeds, std::vector<std::uint64_t>{1234});
-    EXPECT_EQ(GameFlowProbe::programDir(flow), dir.path() + "/");
+    EXPECT_EQ(GameFlowProbe::programFolder(flow), dir.path());
     EXPECT_EQ(readBytes(progressPath()), "1\r\n100\r\n");
     EXPECT_EQ(flow.board().N, 5);
-    EXPECT_EQ(flow.ClicksLeft(), 50);
-    EXPECT_EQ(flow.Level(), 1);
-    EXPECT_EQ(flow.Score(), 2342);
-    EXPECT_EQ(flow.UnlockedLevels(), 1);
-    EXPECT_EQ(flow.HighestScore(), 100);
+    EXPECT_EQ(flow.clicksLeft(), 50);
+    EXPECT_EQ(flow.level(), 1);
+    EXPECT_EQ(flow.score(), 2342);
+    EXPECT_EQ(flow.unlockedLevels(), 1);
+    EXPECT_EQ(flow.highestScore(), 100);
 
     const std::size_t before = mark();
-    flow.SpeedButton2Click();
+    flow.levelUp();
     EXPECT_EQ(callsSince(before), Calls{});
-    EXPECT_EQ(flow.Level(), 1);
+    EXPECT_EQ(flow.level(), 1);
 }
 
 TEST_F(GameFlowTest, SavedProgressSetsTheLevelForTheNextStartNotTheFirstGame) {
@@ -97,7 +123,7 @@ TEST_F(GameFlowTest, SavedProgressSetsTheLevelForTheNextStartNotTheFirstGame) {
     EXPECT_EQ(flow.board().N, 5);
 
     const std::size_t before = mark();
-    flow.B_startClick();
+    flow.startGame();
     EXPECT_EQ(callsSince(before), (Calls{"setTargetStripTapes 8", "loadBackground bg4.jpg",
                                          "showLedValue ClicksLeft 80", "showDeal 8"}));
     EXPECT_EQ(readBytes(progressPath()), "4\r\n5000\r\n");
@@ -105,23 +131,23 @@ TEST_F(GameFlowTest, SavedProgressSetsTheLevelForTheNextStartNotTheFirstGame) {
 
 TEST_F(GameFlowTest, AMissingFirstBackgroundStopsTheStartUpBeforeTheProgressFile) {
     screen.missingBackgrounds = {"bg1.jpg"};
-    EXPECT_EQ(errorOf([&] { flow.FormActivate(); }), "Exception: Cannot open file bg1.jpg");
+    EXPECT_EQ(errorOf([&] { flow.startUp(); }), "Exception: Cannot open file bg1.jpg");
     EXPECT_EQ(screen.calls, (Calls{"fillBoardWithBackground", "setTargetStripTapes 5",
                                    "loadBackground bg1.jpg"}));
     EXPECT_TRUE(dir.entries().empty());
     EXPECT_EQ(flow.board().N, 5);
     EXPECT_EQ(flow.board().TopRod.count + flow.board().BottomRod.count, 0);
-    EXPECT_EQ(flow.Level(), 1);
-    EXPECT_EQ(flow.UnlockedLevels(), 0);
+    EXPECT_EQ(flow.level(), 1);
+    EXPECT_EQ(flow.unlockedLevels(), 0);
 }
 
 TEST_F(GameFlowTest, AMalformedProgressFileKeepsWhatWasReadAndStopsTheStartUp) {
     writeBytes(progressPath(), "3\r\nabc\r\n");
-    EXPECT_EQ(errorOf([&] { flow.FormActivate(); }),
+    EXPECT_EQ(errorOf([&] { flow.startUp(); }),
               "EConvertError: 'abc' is not a valid integer value");
     EXPECT_EQ(screen.calls.back(), "showDeal 5");
-    EXPECT_EQ(flow.UnlockedLevels(), 3);
-    EXPECT_EQ(flow.Level(), 1);
+    EXPECT_EQ(flow.unlockedLevels(), 3);
+    EXPECT_EQ(flow.level(), 1);
 }
 
 TEST_F(GameFlowTest, StartWithAMissingBackgroundLeavesThePreviousGameInPlay) {
@@ -129,7 +155,7 @@ TEST_F(GameFlowTest, StartWithAMissingBackgroundLeavesThePreviousGameInPlay) {
     screen.missingBackgrounds = {"bg4.jpg"};
     const model::Board previous = flow.board();
     std::size_t before = mark();
-    EXPECT_EQ(errorOf([&] { flow.B_startClick(); }), "Exception: Cannot open file bg4.jpg");
+    EXPECT_EQ(errorOf([&] { flow.startGame(); }), "Exception: Cannot open file bg4.jpg");
     EXPECT_EQ(callsSince(before), (Calls{"setTargetStripTapes 8", "loadBackground bg4.jpg"}));
     EXPECT_EQ(flow.board().N, 8);
     EXPECT_TRUE(model::testing::sameBoard(flow.board(), [&] {
@@ -137,11 +163,11 @@ TEST_F(GameFlowTest, StartWithAMissingBackgroundLeavesThePreviousGameInPlay) {
         expected.N = 8;
         return expected;
     }()));
-    EXPECT_EQ(flow.ClicksLeft(), 50);
+    EXPECT_EQ(flow.clicksLeft(), 50);
 
-    flow.SpeedButton1Click();
+    flow.levelDown();
     before = mark();
-    flow.B_startClick();
+    flow.startGame();
     EXPECT_EQ(callsSince(before), (Calls{"setTargetStripTapes 7", "loadBackground bg3.jpg",
                                          "showLedValue ClicksLeft 70", "showDeal 7"}));
 }
@@ -149,14 +175,14 @@ TEST_F(GameFlowTest, StartWithAMissingBackgroundLeavesThePreviousGameInPlay) {
 TEST_F(GameFlowTest, LevelButtonsStepWithinTheUnlockedRangeAndNeverDeal) {
     startWith("3\r\n0\r\n");
     const std::size_t before = mark();
-    flow.SpeedButton2Click();  // already at the unlocked level
+    flow.levelUp();  // already at the unlocked level
     for (int k = 0; k < 3; ++k) {
-        flow.SpeedButton1Click();  // the third finds level 1
+        flow.levelDown();  // the third finds level 1
     }
-    flow.SpeedButton2Click();
+    flow.levelUp();
     EXPECT_EQ(callsSince(before),
               (Calls{"showLedValue Level 2", "showLedValue Level 1", "showLedValue Level 2"}));
-    EXPECT_EQ(flow.Level(), 2);
+    EXPECT_EQ(flow.level(), 2);
     EXPECT_EQ(flow.board().N, 5);
 }
 
@@ -208,14 +234,14 @@ TEST_F(GameFlowTest, ArrowsRunTheirStepsInOrderAndLiftArrowsOnlyWhenATapeMoves) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const bool soundOn : {true, false}) {
-            Rig game(platform);
+            Rig game(platform, progress);
             game.screen.soundOn = soundOn;
-            game.flow.FormActivate();
+            game.flow.startUp();
             for (const Command command : c.before) {
-                testing::click(game.flow, command);
+                game.flow.press(command);
             }
             const std::size_t before = game.screen.calls.size();
-            testing::click(game.flow, c.command);
+            game.flow.press(c.command);
             Calls expected;
             for (const std::string& call : c.calls) {
                 if (!call.starts_with('<')) {
@@ -231,47 +257,47 @@ TEST_F(GameFlowTest, ArrowsRunTheirStepsInOrderAndLiftArrowsOnlyWhenATapeMoves) 
 
 TEST_F(GameFlowTest, RunningOutOfClicksLosesAndDealsAgainAtTheLevelShown) {
     startWith("4\r\n1000\r\n");
-    flow.SpeedButton1Click();
-    flow.SpeedButton1Click();  // level 2 shown while the level-1 game goes on
+    flow.levelDown();
+    flow.levelDown();  // level 2 shown while the level-1 game goes on
     for (int k = 0; k < 49; ++k) {
-        flow.B1_leftClick();
+        flow.press(Command::UpperRowLeft);
     }
-    EXPECT_EQ(flow.ClicksLeft(), 1);
+    EXPECT_EQ(flow.clicksLeft(), 1);
     const std::size_t before = mark();
-    flow.B1_leftClick();
+    flow.press(Command::UpperRowLeft);
     EXPECT_EQ(callsSince(before),
               (Calls{"setHorizontalArrowsEnabled 0", cue("1.wav"), "showLedValue ClicksLeft 0",
                      "setHorizontalArrowsEnabled 1", cue("oooh.wav"), "showNotice SORRY, YOU LOST",
                      "setTargetStripTapes 6", "loadBackground bg2.jpg",
                      "showLedValue ClicksLeft 60", "showDeal 6"}));
-    EXPECT_EQ(flow.Score(), 2342);
-    EXPECT_EQ(flow.UnlockedLevels(), 4);
-    EXPECT_EQ(flow.HighestScore(), 1000);
+    EXPECT_EQ(flow.score(), 2342);
+    EXPECT_EQ(flow.unlockedLevels(), 4);
+    EXPECT_EQ(flow.highestScore(), 1000);
     EXPECT_EQ(readBytes(progressPath()), "4\r\n1000\r\n");
 }
 
 TEST_F(GameFlowTest, ALossWhoseNextGameCannotStartLeavesTheLostBoard) {
-    flow.FormActivate();
-    flow.B2_leftClick();
+    flow.startUp();
+    flow.press(Command::LowerRowLeft);
     GameFlowProbe::setClicksLeft(flow, 1);
     screen.missingBackgrounds = {"bg1.jpg"};
     const model::Board lost = flow.board();
-    EXPECT_EQ(errorOf([&] { flow.B1_leftClick(); }), "Exception: Cannot open file bg1.jpg");
+    EXPECT_EQ(errorOf([&] { flow.press(Command::UpperRowLeft); }), "Exception: Cannot open file bg1.jpg");
     EXPECT_EQ(
         Calls(screen.calls.end() - 3, screen.calls.end()),
         (Calls{"showNotice SORRY, YOU LOST", "setTargetStripTapes 5", "loadBackground bg1.jpg"}));
     EXPECT_TRUE(model::testing::sameBoard(flow.board(), lost));
-    EXPECT_EQ(flow.ClicksLeft(), 0);
+    EXPECT_EQ(flow.clicksLeft(), 0);
 }
 
 // The whole way from a real deal: the shortest solution of the level-1 deal, played click by
 // click, wins on its last click.
 TEST_F(GameFlowTest, PlayingTheFirstDealToTheEndWinsAndMovesOn) {
-    flow.FormActivate();
-    const auto solution = model::testing::shortestWin(flow.board());
+    flow.startUp();
+    const auto solution = pellora::testing::shortestWin(flow.board());
     ASSERT_TRUE(solution.has_value());
     for (std::size_t k = 0; k + 1 < solution->size(); ++k) {
-        testing::click(flow, (*solution)[k]);
+        flow.press((*solution)[k]);
     }
     const int clicksLeft = 50 - static_cast<int>(solution->size());
     const auto score = std::to_string(model::winScore(5, clicksLeft));
@@ -279,7 +305,7 @@ TEST_F(GameFlowTest, PlayingTheFirstDealToTheEndWinsAndMovesOn) {
     screen.onNotice = [&](const std::string&) { fileWhileNoticeOpen = readBytes(progressPath()); };
 
     const std::size_t before = mark();
-    testing::click(flow, solution->back());
+    flow.press(solution->back());
     const Calls calls = callsSince(before);
     const Calls afterTheMove(calls.begin() + 3, calls.end());  // arrows off, place, cue
     EXPECT_EQ(afterTheMove,
@@ -311,19 +337,19 @@ TEST_F(GameFlowTest, AWinScoresRaisesTheLevelAndKeepsTheBestProgress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Rig game(platform);
+        Rig game(platform, progress);
         writeBytes(progressPath(), c.progress);
-        game.flow.FormActivate();
+        game.flow.startUp();
         GameFlowProbe::setLevel(game.flow, c.levelShown);
         oneClickFromWinning(game.flow, c.n, c.clicksBefore);
 
-        game.flow.B2_leftClick();
-        EXPECT_EQ(game.flow.Score(), c.score);
-        EXPECT_EQ(game.flow.Level(), c.level);
-        EXPECT_EQ(game.flow.UnlockedLevels(), c.unlocked);
-        EXPECT_EQ(game.flow.HighestScore(), c.highest);
+        game.flow.press(Command::LowerRowLeft);
+        EXPECT_EQ(game.flow.score(), c.score);
+        EXPECT_EQ(game.flow.level(), c.level);
+        EXPECT_EQ(game.flow.unlockedLevels(), c.unlocked);
+        EXPECT_EQ(game.flow.highestScore(), c.highest);
         EXPECT_EQ(game.flow.board().N, c.nextN);
-        EXPECT_EQ(game.flow.ClicksLeft(), model::clickAllowance(c.nextN));
+        EXPECT_EQ(game.flow.clicksLeft(), model::clickAllowance(c.nextN));
         EXPECT_EQ(game.screen.status[StatusLabel::UnlockedLevels], std::to_string(c.unlocked));
         EXPECT_EQ(game.screen.status[StatusLabel::HighestScore], std::to_string(c.highest));
         EXPECT_EQ(readBytes(progressPath()),
@@ -335,80 +361,142 @@ TEST_F(GameFlowTest, AWinScoresRaisesTheLevelAndKeepsTheBestProgress) {
 // Each game goes on showing its own values; the file holds the larger of each line.
 TEST_F(GameFlowTest, TwoGamesOnOneFileNeverLowerIt) {
     writeBytes(progressPath(), "3\r\n2000\r\n");
-    Rig a(platform);
-    Rig b(platform);
-    a.flow.FormActivate();
-    b.flow.FormActivate();
+    Rig a(platform, progress);
+    Rig b(platform, progress);
+    a.flow.startUp();
+    b.flow.startUp();
 
     GameFlowProbe::setLevel(b.flow, 2);
     oneClickFromWinning(b.flow, 6, 31);
-    b.flow.B2_leftClick();
+    b.flow.press(Command::LowerRowLeft);
     ASSERT_EQ(readBytes(progressPath()), "3\r\n2150\r\n");
 
     GameFlowProbe::setLevel(a.flow, 1);
     oneClickFromWinning(a.flow, 5, 11);
-    a.flow.B2_leftClick();
-    EXPECT_EQ(a.flow.Score(), 250);
+    a.flow.press(Command::LowerRowLeft);
+    EXPECT_EQ(a.flow.score(), 250);
     EXPECT_EQ(readBytes(progressPath()), "3\r\n2150\r\n");
     EXPECT_EQ(a.screen.status[StatusLabel::HighestScore], "2000");
 
     GameFlowProbe::setLevel(a.flow, 3);
     oneClickFromWinning(a.flow, 7, 21);
-    a.flow.B2_leftClick();
-    EXPECT_EQ(a.flow.Score(), 1360);
+    a.flow.press(Command::LowerRowLeft);
+    EXPECT_EQ(a.flow.score(), 1360);
     EXPECT_EQ(readBytes(progressPath()), "4\r\n2150\r\n");
-    EXPECT_EQ(a.flow.UnlockedLevels(), 4);
-    EXPECT_EQ(a.flow.HighestScore(), 2000);
+    EXPECT_EQ(a.flow.unlockedLevels(), 4);
+    EXPECT_EQ(a.flow.highestScore(), 2000);
 }
 
 TEST_F(GameFlowTest, AFailedSaveAfterAWinShowsTheNewValuesButDealsNothing) {
-    flow.FormActivate();
+    flow.startUp();
     ASSERT_EQ(::unlink(progressPath().c_str()), 0);
     ASSERT_EQ(::mkdir(progressPath().c_str(), 0777), 0);  // nothing can be written there
     oneClickFromWinning(flow, 5, 41);
 
     const std::size_t before = mark();
-    EXPECT_EQ(errorOf([&] { flow.B2_leftClick(); }), "EInOutError 21: I/O error 21");
+    EXPECT_EQ(errorOf([&] { flow.press(Command::LowerRowLeft); }), "EInOutError 21: I/O error 21");
     const Calls calls = callsSince(before);
     EXPECT_EQ(calls.end()[-3], "showNotice CONGRATULATIONS!!!");
     EXPECT_EQ(calls.end()[-1], "showStatus HighestScore 3340");
     EXPECT_TRUE(model::isWon(flow.board()));
-    EXPECT_EQ(flow.Level(), 2);
+    EXPECT_EQ(flow.level(), 2);
 
-    flow.B_startClick();
+    flow.startGame();
     EXPECT_EQ(flow.board().N, 6);
 }
 
 TEST_F(GameFlowTest, AReadOnlyProgressFileFailsTheSaveAfterAWinForAPlayer) {
-    flow.FormActivate();
+    flow.startUp();
     ::chmod(dir.path().c_str(), 0777);
     ::chmod(progressPath().c_str(), 0444);
     const std::string outcome = testing::runInChild([&] {
         oneClickFromWinning(flow, 5, 41);
-        return errorOf([&] { flow.B2_leftClick(); }) +
+        return errorOf([&] { flow.press(Command::LowerRowLeft); }) +
                " / dealt: " + std::to_string(flow.board().N);
     });
     EXPECT_EQ(outcome, "EInOutError 5: File access denied / dealt: 5");
     EXPECT_EQ(readBytes(progressPath()), "1\r\n100\r\n");
 }
 
-TEST_F(GameFlowTest, APlayerWhoMayNotWriteBesideTheProgramKeepsProgressInTheirOwnFolder) {
+// A system install where root once played: root's progress file stands beside the program, yet
+// a player keeps their own in their own folder.
+TEST_F(GameFlowTest, APlayerKeepsProgressInTheirOwnFolderBesideASystemInstall) {
+    writeBytes(progressPath(), "10\r\n99999\r\n");
     ::chmod(dir.path().c_str(), 0777);
     ASSERT_EQ(::mkdir(dir.file("home").c_str(), 0700), 0);
     ::chmod(dir.file("home").c_str(), 0777);
     const std::string ownFile = dir.file("home/.local/share/pellora/pellora.hs");
-    platform.setPlayerDataFolder(dir.file("home/.local/share/pellora/"));
-    ::chmod(dir.path().c_str(), 0555);  // a system install: the program's folder is not theirs
+    FileProgressStore ownProgress(dir.path(), dir.file("home/.local/share/pellora/"));
+    Rig game(platform, ownProgress);
+    ::chmod(dir.path().c_str(), 0755);  // a system install: the program's folder is not theirs
 
     const std::string outcome = testing::runInChild([&] {
-        const std::string started = errorOf([&] { flow.FormActivate(); });
+        const std::string started = errorOf([&] { game.flow.startUp(); });
         const std::string firstRun = readBytes(ownFile);
-        oneClickFromWinning(flow, 5, 41);
-        const std::string won = errorOf([&] { flow.B2_leftClick(); });
+        oneClickFromWinning(game.flow, 5, 41);
+        const std::string won = errorOf([&] { game.flow.press(Command::LowerRowLeft); });
         return started + "|" + firstRun + "|" + won + "|" + readBytes(ownFile);
     });
     EXPECT_EQ(outcome, "|1\r\n100\r\n||2\r\n3340\r\n");
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"home"});
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"home", "pellora.hs"}));
+    EXPECT_EQ(readBytes(progressPath()), "10\r\n99999\r\n");
+}
+
+
+// The program may end while "CONGRATULATIONS!!!" is open (the session closes, the X server goes
+// away); on its way out it saves what the win raised, though the file stays as it was for as
+// long as the notice is merely open.
+TEST_F(GameFlowTest, AWinsValuesAreSavedOnTheWayOutWhileItsNoticeIsOpen) {
+    flow.startUp();
+    oneClickFromWinning(flow, 5, 41);
+    std::string whileOpen;
+    std::string onTheWayOut;
+    screen.onNotice = [&](const std::string&) {
+        whileOpen = readBytes(progressPath());
+        flow.saveUnsavedProgress();
+        onTheWayOut = readBytes(progressPath());
+    };
+    flow.press(Command::LowerRowLeft);
+    EXPECT_EQ(whileOpen, "1\r\n100\r\n");
+    EXPECT_EQ(onTheWayOut, "2\r\n3340\r\n");
+    EXPECT_EQ(readBytes(progressPath()), "2\r\n3340\r\n");
+}
+
+// Another program holds the file locked: the save gives up after its bound, the next game is
+// dealt all the same, and then the error is raised for the error box. The values wait for the
+// next save, or the program's end.
+TEST_F(GameFlowTest, AWinWhoseFileIsLockedDealsOnAndSavesLater) {
+    flow.startUp();
+    oneClickFromWinning(flow, 5, 41);
+    HeldLock held(progressPath());
+
+    EXPECT_EQ(errorOf([&] { flow.press(Command::LowerRowLeft); }), "EInOutError 32: I/O error 32");
+    EXPECT_EQ(screen.calls.back(), "showDeal 6");
+    EXPECT_EQ(flow.highestScore(), 3340);
+    EXPECT_EQ(readBytes(progressPath()), "1\r\n100\r\n");
+
+    held.release();
+    flow.saveUnsavedProgress();
+    EXPECT_EQ(readBytes(progressPath()), "2\r\n3340\r\n");
+}
+
+// A notice that cannot be shown (its font gone, no memory left) still lets the win be saved
+// and the next game be dealt; its error comes afterwards.
+TEST_F(GameFlowTest, ANoticeThatCannotBeShownStopsNeitherTheSaveNorTheNextGame) {
+    flow.startUp();
+    screen.onNotice = [](const std::string&) { throw Exception("Cannot load the message font"); };
+
+    oneClickFromWinning(flow, 5, 41);
+    EXPECT_EQ(errorOf([&] { flow.press(Command::LowerRowLeft); }),
+              "Exception: Cannot load the message font");
+    EXPECT_EQ(readBytes(progressPath()), "2\r\n3340\r\n");
+    EXPECT_EQ(screen.calls.back(), "showDeal 6");
+
+    GameFlowProbe::setClicksLeft(flow, 1);
+    EXPECT_EQ(errorOf([&] { flow.press(Command::UpperRowLeft); }),
+              "Exception: Cannot load the message font");
+    EXPECT_EQ(screen.calls.back(), "showDeal 6");
+    EXPECT_EQ(flow.clicksLeft(), 60);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -138,8 +139,8 @@ class RecordingScreen : public GameScreen {
         arrowsEnabled = enabled;
     }
     bool soundEffectsOn() const override { return soundOn; }
-    void playSound(const std::string& fullPath) override {
-        calls.push_back("playSound " + fullPath);
+    void playSound(const std::filesystem::path& fullPath) override {
+        calls.push_back("playSound " + fullPath.string());
     }
     void showNotice(const std::string& text) override {
         calls.push_back("showNotice " + text);

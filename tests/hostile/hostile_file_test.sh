@@ -82,13 +82,15 @@ progress_refused() {
 }
 
 # Runs the game as a player: as the user nobody when this shell is root, who may write anywhere.
-# The player's home is the game's folder, so when that folder is read-only the progress file has
-# no place at all, and nothing lands in the home of whoever runs the test.
+# The game's folder is the player's own, as a folder they unpacked, and their home, so when that
+# folder is read-only the progress file has no place at all, and nothing lands in the home of
+# whoever runs the test.
 as_player() {
   local run_as=""
   if [ "$(id -u)" -eq 0 ]; then
     command -v setpriv >/dev/null || { echo "SKIP: setpriv is needed to leave root"; exit 77; }
     run_as="setpriv --reuid=65534 --regid=65534 --clear-groups"
+    chown -R 65534:65534 "$work/game"
   fi
   chmod a+rx "$work"
   printf '#!/bin/sh\nexec %s env -u XDG_DATA_HOME HOME="%s" "%s"\n' "$run_as" "$work/game" \

@@ -17,6 +17,12 @@ trap 'chmod -R u+w "$work" 2>/dev/null; session_cleanup' EXIT
 
 install_into() { "$CMAKE" --install "$BUILD_DIR" --prefix "$@" >"$work/install.log" 2>&1 ||
   fail "install failed: $(cat "$work/install.log")"; }
+# The same build installed with the game-folder layout, as a home install is configured.
+install_as_folder_into() {
+  "$CMAKE" -DPELLORA_INSTALL_LAYOUT=folder -DCMAKE_INSTALL_PREFIX="$1" \
+    -P "$BUILD_DIR/cmake_install.cmake" >"$work/install.log" 2>&1 ||
+    fail "install failed: $(cat "$work/install.log")"
+}
 
 # The value of a key in the desktop entry, with the entry's own escapes (only "\\" is written
 # here) undone.
@@ -72,7 +78,7 @@ first_run_file() { cmp -s "$1" <(printf '1\r\n100\r\n'); }
 test_home() {
   local home="$work/home of \$player"
   local prefix="$home/.local"
-  HOME=$home install_into "$prefix"
+  install_as_folder_into "$prefix"
   local game="$prefix/$GAME_SUBDIR" entry="$prefix/share/applications/pellora.desktop"
 
   local expected
@@ -86,7 +92,7 @@ test_home() {
   [ "$(entry_value Path "$entry")" == "$game" ] || fail "Path is not the game folder"
 
   # A package build stages the files with DESTDIR; the entry names the final places.
-  DESTDIR="$work/stage" HOME=/nonexistent install_into /usr/local
+  DESTDIR="$work/stage" install_into /usr/local
   local staged="$work/stage/usr/local/share/applications/pellora.desktop"
   [ -x "$work/stage/usr/local/$PROGRAM_SUBDIR/pellora" ] || fail "DESTDIR: no program"
   [ "$(exec_program "$staged")" == "/usr/local/$COMMAND_SUBDIR/pellora" ] ||
@@ -107,7 +113,7 @@ test_home() {
 
 test_system() {
   local prefix="$work/system"
-  HOME=/nonexistent install_into "$prefix"
+  install_into "$prefix"
   local entry="$prefix/share/applications/pellora.desktop"
   check_desktop_files "$prefix"
   [ "$(exec_program "$entry")" == "$prefix/$COMMAND_SUBDIR/pellora" ] ||

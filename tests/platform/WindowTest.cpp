@@ -106,7 +106,7 @@ TEST_F(EventLoopTest, ClicksReachHandlersAndErrorsAreReportedWhileTheLoopGoesOn)
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(reported, "File access denied.");
-    EXPECT_EQ(form.captureHolder(), nullptr);
+    EXPECT_EQ(form.mouse().captureHolder(), nullptr);
 }
 
 // The canvas paints straight into the window surface, also into the new one that a resize
@@ -128,7 +128,7 @@ TEST_F(EventLoopTest, WindowSurfaceShowsTheCanvasAlsoAfterAResize) {
     EXPECT_EQ(pixel(0, 0), colors::BtnHighlight);
     EXPECT_EQ(pixel(199, 99), colors::BtnShadow);
     EXPECT_EQ(pixel(150, 50), colors::BtnFace);
-    EXPECT_EQ(static_cast<const void*>(form.canvas().data()), surface()->pixels);
+    EXPECT_EQ(static_cast<const void*>(form.canvas().pixels().data()), surface()->pixels);
 
     panel.setAlign(Align::Client);
     SDL_SetWindowSize(window.handle(), 300, 150);
@@ -141,7 +141,7 @@ TEST_F(EventLoopTest, WindowSurfaceShowsTheCanvasAlsoAfterAResize) {
     EXPECT_EQ(pixel(0, 0), colors::BtnHighlight);
     EXPECT_EQ(pixel(299, 149), colors::BtnShadow);
     EXPECT_EQ(pixel(250, 120), colors::BtnFace);
-    EXPECT_EQ(static_cast<const void*>(form.canvas().data()), surface()->pixels);
+    EXPECT_EQ(static_cast<const void*>(form.canvas().pixels().data()), surface()->pixels);
 }
 
 TEST_F(EventLoopTest, NoticeClosedByEscapeHandsTheFocusBackWithoutASecondActivation) {

@@ -70,9 +70,9 @@ int main(int argc, char** argv) {
         if (errorBox)
             icon = ui::stopIcon(ui::colors::BtnFace);
         ui::MessageBoxForm box(application, fonts, font, std::move(layout), std::move(icon));
-        box.invalidateAll();
-        box.paintPending();
-        const int differing = differingPixels(box.canvas(), *screen, at, box.layout().button);
+        box.canvas().invalidateAll();
+        box.canvas().paintPending();
+        const int differing = differingPixels(box.canvas().pixels(), *screen, at, box.layout().button);
         if (differing != 0) {
             std::fprintf(stderr, "box_shows: %d pixels differ from a box showing \"%s\"\n",
                          differing, text.c_str());

@@ -41,29 +41,29 @@ std::string valueFault(const TForm1& form) {
         const char* name;
         int shown;
         int held;
-    } leds[] = {{"clicks left", form.vcLeft.value(), game.ClicksLeft()},
-                {"level", form.vLevel.value(), game.Level()},
-                {"score", form.vScore.value(), game.Score()}};
+    } leds[] = {{"clicks left", form.vcLeft.value(), game.clicksLeft()},
+                {"level", form.vLevel.value(), game.level()},
+                {"score", form.vScore.value(), game.score()}};
     for (const auto& led : leds) {
         if (led.shown != led.held) {
             return std::string(led.name) + " LED shows " + std::to_string(led.shown) +
                    ", the game holds " + std::to_string(led.held);
         }
     }
-    if (form.Label5.caption() != std::to_string(game.UnlockedLevels()) ||
-        form.Label7.caption() != std::to_string(game.HighestScore())) {
+    if (form.Label5.caption() != std::to_string(game.unlockedLevels()) ||
+        form.Label7.caption() != std::to_string(game.highestScore())) {
         return "progress labels show " + form.Label5.caption() + " and " + form.Label7.caption();
     }
-    if (game.ClicksLeft() < 1 || game.ClicksLeft() > model::clickAllowance(game.board().N)) {
-        return "clicks left " + std::to_string(game.ClicksLeft()) +
+    if (game.clicksLeft() < 1 || game.clicksLeft() > model::clickAllowance(game.board().N)) {
+        return "clicks left " + std::to_string(game.clicksLeft()) +
                " with N = " + std::to_string(game.board().N);
     }
-    if (game.Level() < 1 || game.Level() > game.UnlockedLevels() || game.UnlockedLevels() > 10) {
-        return "level " + std::to_string(game.Level()) + " of " +
-               std::to_string(game.UnlockedLevels()) + " unlocked";
+    if (game.level() < 1 || game.level() > game.unlockedLevels() || game.unlockedLevels() > 10) {
+        return "level " + std::to_string(game.level()) + " of " +
+               std::to_string(game.unlockedLevels()) + " unlocked";
     }
-    if (game.Score() < 0 || game.Score() > model::ScoreMax) {
-        return "score " + std::to_string(game.Score());
+    if (game.score() < 0 || game.score() > model::ScoreMax) {
+        return "score " + std::to_string(game.score());
     }
     return {};
 }
@@ -99,7 +99,7 @@ std::string ProgressWatch::fault(const TForm1& form) {
         return "progress went down to " + text;
     unlocked_ = unlocked;
     best_ = best;
-    if (unlocked != form.game().UnlockedLevels() || best != form.game().HighestScore()) {
+    if (unlocked != form.game().unlockedLevels() || best != form.game().highestScore()) {
         return "progress file differs from the game: " + text;
     }
     return {};

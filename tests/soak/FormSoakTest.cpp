@@ -11,6 +11,7 @@
 
 #include "assets/EmbeddedJpegs.h"
 #include "model/SeededRandom.h"
+#include "progressfile/FileProgressStore.h"
 #include "tests/game/FakePlatform.h"
 #include "tests/game/TempDir.h"
 #include "tests/soak/FormInvariants.h"
@@ -78,9 +79,9 @@ class FormSoak : public ::testing::Test {
     }
     void paint() {
         if (events_ % (PaintEvery * 8) == 0)
-            form().invalidateAll();
-        form().paintPending();
-        ASSERT_NO_THROW(form().rethrowPaintError()) << "painting after event " << events_;
+            form().canvas().invalidateAll();
+        form().canvas().paintPending();
+        ASSERT_NO_THROW(form().canvas().rethrowPaintError()) << "painting after event " << events_;
     }
     void click(const Control& control) {
         const Rect r = control.windowRect();
@@ -109,12 +110,12 @@ class FormSoak : public ::testing::Test {
     // shortest win, all through the window's events.
     void playAWin() {
         feed(events::Resize{TForm1::LaidOutClientSize});
-        while (form().game().Level() > 1)
+        while (form().game().level() > 1)
             click(form().SpeedButton1);
         click(form().B_start);
         const auto moves = pellora::testing::solveBoard(form().game().board());
         ASSERT_FALSE(moves.empty());
-        ASSERT_LE(static_cast<int>(moves.size()), form().game().ClicksLeft());
+        ASSERT_LE(static_cast<int>(moves.size()), form().game().clicksLeft());
         for (const model::Command command : moves)
             click(arrowFor(command));
     }
@@ -126,13 +127,15 @@ class FormSoak : public ::testing::Test {
     Application application_{"pellora"};
     SystemFontProvider fonts_;
     CountingSound sound_;
-    game::testing::FakePlatform platform_{(programDir() / "pellora").string(), 20240611};
+    game::testing::FakePlatform platform_{programDir() / "pellora", 20240611};
+    progressfile::FileProgressStore progressStore_{programDir(), {}};
     model::SeededRandom random_;
     std::vector<std::string> notices_;
     FormServices services_{application_,
                            fonts_,
                            sound_,
                            platform_,
+                           progressStore_,
                            random_,
                            [this](const std::string& text) { notices_.push_back(text); },
                            [] {

@@ -32,14 +32,15 @@ constexpr std::array AllCommands{model::Command::UpperRowLeft, model::Command::U
 
 }  // namespace
 
-std::vector<model::Command> solveBoard(const model::Board& start) {
+std::optional<std::vector<model::Command>> shortestWin(const model::Board& start,
+                                                       std::size_t maxPositions) {
     struct Step {
         std::string parent;
         model::Command command;
     };
     std::map<std::string, Step> seen{{keyOf(start), {"", model::Command::UpperRowLeft}}};
     std::deque<model::Board> queue{start};
-    while (!queue.empty()) {
+    while (!queue.empty() && seen.size() < maxPositions) {
         const model::Board board = queue.front();
         queue.pop_front();
         if (model::isWon(board)) {
@@ -62,7 +63,11 @@ std::vector<model::Command> solveBoard(const model::Board& start) {
             }
         }
     }
-    return {};
+    return std::nullopt;
+}
+
+std::vector<model::Command> solveBoard(const model::Board& board) {
+    return shortestWin(board).value();
 }
 
 }  // namespace pellora::testing

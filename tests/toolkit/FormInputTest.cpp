@@ -84,7 +84,7 @@ TEST(SpeedButtonInputTest, ClicksFollowPressAndReleaseRules) {
             b.form.dispatch(e);
         EXPECT_EQ(b.otherClicks, c.clicks) << c.what;
         EXPECT_FALSE(b.other.pressed()) << c.what;
-        EXPECT_EQ(b.form.captureHolder(), nullptr) << c.what;
+        EXPECT_EQ(b.form.mouse().captureHolder(), nullptr) << c.what;
     }
 }
 
@@ -92,7 +92,7 @@ TEST(SpeedButtonInputTest, PressedLookFollowsThePointerWhileHeld) {
     Buttons b;
     b.form.dispatch(MouseDown{{60, 20}});
     EXPECT_TRUE(b.other.pressed());
-    EXPECT_EQ(b.form.captureHolder(), &b.other);
+    EXPECT_EQ(b.form.mouse().captureHolder(), &b.other);
     b.form.dispatch(MouseMove{{150, 20}});
     EXPECT_FALSE(b.other.pressed());
     b.form.dispatch(MouseMove{{70, 30}});
@@ -131,7 +131,7 @@ TEST(SpeedButtonInputTest, ErrorInAClickLeavesNoCaptureBehind) {
     b.other.onClick = [] { throw std::runtime_error("boom"); };
     b.form.dispatch(MouseDown{{60, 20}});
     EXPECT_THROW(b.form.dispatch(MouseUp{{60, 20}}), std::runtime_error);
-    EXPECT_EQ(b.form.captureHolder(), nullptr);
+    EXPECT_EQ(b.form.mouse().captureHolder(), nullptr);
     EXPECT_FALSE(b.other.pressed());
 }
 
@@ -172,7 +172,7 @@ TEST(HoverTest, LeavingTheWindowOrHidingTheButtonEndsTheHover) {
     b.form.dispatch(MouseMove{{15, 15}});
     b.flat.setVisible(false);
     EXPECT_FALSE(b.flat.hovered());
-    EXPECT_EQ(b.form.hoveredControl(), nullptr);
+    EXPECT_EQ(b.form.mouse().hovered(), nullptr);
 }
 
 TEST(HoverTest, ClickWithoutPriorMoveStillSetsHoverAfterwards) {
@@ -207,13 +207,13 @@ struct FocusLayout {
         form.onActivate = [this] { ++activations; };
         form.resize({100, 100});
     }
-    Control* focused() const { return form.focusedControl(); }
+    Control* focused() const { return form.focus().focused(); }
 };
 
 TEST(FocusTest, TabOrderIsDepthFirstByTabOrderAmongOwnWindows) {
     FocusLayout f;
     std::vector<std::string> names;
-    for (const Control* c : f.form.tabOrderList())
+    for (const Control* c : f.form.focus().tabOrder())
         names.push_back(c->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Panel1", "Panel2", "xSound", "Panel3", "Panel4",
                                                "Panel5", "B_start", "Panel6"}));

@@ -107,33 +107,33 @@ TEST(AlignmentTest, EqualTopEdgesGoInCreationOrder) {
 TEST(ScrollingTest, LowWindowScrollsAllStripsTogetherOverTheBoardsBottomEdge) {
     StripLayout layout;
     Form& form = layout.form;
-    EXPECT_FALSE(form.scrollBarShown());
+    EXPECT_FALSE(form.scroller().barShown());
     form.resize({802, 400});
-    ASSERT_TRUE(form.scrollBarShown());
-    EXPECT_EQ(form.contentHeight(), 463);
-    EXPECT_EQ(form.scrollBar().bounds(), (Rect{786, 0, 16, 400}));
-    EXPECT_EQ(form.scrollBar().maxPosition(), 63);
+    ASSERT_TRUE(form.scroller().barShown());
+    EXPECT_EQ(form.scroller().contentHeight(), 463);
+    EXPECT_EQ(form.scroller().bar().bounds(), (Rect{786, 0, 16, 400}));
+    EXPECT_EQ(form.scroller().bar().maxPosition(), 63);
 
-    form.scrollTo(1000);
-    EXPECT_EQ(form.scrollPosition(), 63);
+    form.scroller().scrollTo(1000);
+    EXPECT_EQ(form.scroller().position(), 63);
     // The board's inset panel now lies 63 rows higher on the window, for the pointer and the
     // picture alike.
     EXPECT_EQ(form.controlAt({720, 61 + 5 - 63}), &layout.inset);
     EXPECT_EQ(layout.inset.windowRect(), (Rect{712, 61 - 63, 89, 141}));
-    form.paintPending();
-    EXPECT_EQ(form.canvas().at(750, 61 + 50 - 63), colors::BtnFace);  // inset panel face
-    EXPECT_EQ(form.canvas().at(100, 398), colors::BtnFace);           // board face at 461
-    EXPECT_EQ(form.canvas().at(100, 399), colors::BtnShadow);         // board bevel at 462
-    EXPECT_EQ(form.controlAt({790, 200}), &form.scrollBar());
+    form.canvas().paintPending();
+    EXPECT_EQ(form.canvas().pixels().at(750, 61 + 50 - 63), colors::BtnFace);  // inset panel face
+    EXPECT_EQ(form.canvas().pixels().at(100, 398), colors::BtnFace);           // board face at 461
+    EXPECT_EQ(form.canvas().pixels().at(100, 399), colors::BtnShadow);         // board bevel at 462
+    EXPECT_EQ(form.controlAt({790, 200}), &form.scroller().bar());
 
     // Dragging is not needed to read the bar: a click on its down arrow steps a line.
-    form.scrollTo(0);
+    form.scroller().scrollTo(0);
     fixtures::click(form, {794, 395});
-    EXPECT_EQ(form.scrollPosition(), ScrollBar::LineStep);
+    EXPECT_EQ(form.scroller().position(), ScrollBar::LineStep);
 
     form.resize({802, 535});
-    EXPECT_FALSE(form.scrollBarShown());
-    EXPECT_EQ(form.scrollPosition(), 0);
+    EXPECT_FALSE(form.scroller().barShown());
+    EXPECT_EQ(form.scroller().position(), 0);
     EXPECT_EQ(layout.top.width(), 802);
 }
 
@@ -183,11 +183,11 @@ TEST(ImageTest, DrawsThePictureUnscaledFromItsCornerAndLetsTheRestShowThrough) {
     picture.set(0, 0, colors::Yellow);
     image.setPicture(std::make_shared<BitmapGraphic>(picture));
     form.resize({40, 30});
-    form.paintPending();
-    EXPECT_EQ(form.canvas().at(5, 5), colors::Yellow);
-    EXPECT_EQ(form.canvas().at(12, 24), colors::Red);      // clipped at the image's bottom
-    EXPECT_EQ(form.canvas().at(12, 25), colors::BtnFace);  // ... not drawn below it
-    EXPECT_EQ(form.canvas().at(13, 10), colors::BtnFace);  // right of the picture: the panel
+    form.canvas().paintPending();
+    EXPECT_EQ(form.canvas().pixels().at(5, 5), colors::Yellow);
+    EXPECT_EQ(form.canvas().pixels().at(12, 24), colors::Red);      // clipped at the image's bottom
+    EXPECT_EQ(form.canvas().pixels().at(12, 25), colors::BtnFace);  // ... not drawn below it
+    EXPECT_EQ(form.canvas().pixels().at(13, 10), colors::BtnFace);  // right of the picture: the panel
 }
 
 TEST(LabelTest, SizesItselfToItsTextAndGrowsToTheRight) {
@@ -214,11 +214,11 @@ TEST(LabelTest, DrawsOnlyItsTextCentredWhenAskedAndTransparentElsewhere) {
     place(label, form, {0, 0, 40, 15});
     form.resize({40, 15});
     const auto inkedColumns = [&] {
-        form.paintPending();
+        form.canvas().paintPending();
         std::vector<int> columns;
         for (int x = 0; x < 40; ++x) {
             for (int y = 0; y < 15; ++y) {
-                if (form.canvas().at(x, y) != colors::Blue) {
+                if (form.canvas().pixels().at(x, y) != colors::Blue) {
                     columns.push_back(x);
                     break;
                 }
@@ -229,12 +229,12 @@ TEST(LabelTest, DrawsOnlyItsTextCentredWhenAskedAndTransparentElsewhere) {
     const std::vector<int> left = inkedColumns();
     ASSERT_FALSE(left.empty());
     EXPECT_LT(left.front(), 4);
-    label.setAlignment(TextAlignment::Center);
+    label.setAlignment(TextAlignment::Centre);
     const std::vector<int> centred = inkedColumns();
     ASSERT_FALSE(centred.empty());
     const int textWidth = fonts.font({"Arial", 12})->measure("H").width;
     EXPECT_NEAR(centred.front(), (40 - textWidth) / 2 + left.front(), 1);
-    EXPECT_EQ(form.canvas().at(0, 0), colors::Blue);
+    EXPECT_EQ(form.canvas().pixels().at(0, 0), colors::Blue);
 }
 
 }  // namespace

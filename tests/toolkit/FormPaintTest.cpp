@@ -29,9 +29,9 @@ struct Stack {
         place(second, panel, {15, 15, 30, 10});
         place(overhanging, panel, {50, 30, 40, 40});  // reaches past the panel
         form.resize({100, 80});
-        form.paintPending();
+        form.canvas().paintPending();
     }
-    Color at(int x, int y) const { return form.canvas().at(x, y); }
+    Color at(int x, int y) const { return form.canvas().pixels().at(x, y); }
 };
 
 TEST(FormPaintTest, LaterControlsCoverEarlierOnesAndOwnWindowsCoverBoth) {
@@ -55,22 +55,22 @@ TEST(FormPaintTest, OnlyTheInvalidatedAreaIsRepainted) {
     const int firstPaints = s.first.paints;
     const int innerOverhang = s.overhanging.paints;
     s.second.invalidate();
-    EXPECT_EQ(s.form.pendingPaint().rects(), (std::vector<Rect>{{25, 25, 30, 10}}));
-    s.form.paintPending();
+    EXPECT_EQ(s.form.canvas().pendingPaint().rects(), (std::vector<Rect>{{25, 25, 30, 10}}));
+    s.form.canvas().paintPending();
     EXPECT_EQ(s.first.paints, firstPaints + 1);  // overlaps second
     EXPECT_EQ(s.overhanging.paints, innerOverhang);
-    EXPECT_FALSE(s.form.hasPendingPaint());
+    EXPECT_FALSE(s.form.canvas().hasPendingPaint());
 }
 
 TEST(FormPaintTest, MovingAControlRepaintsWhereItWasAndWhereItGoes) {
     Stack s;
     s.second.setBounds({0, 26, 30, 10});
-    s.form.paintPending();
+    s.form.canvas().paintPending();
     EXPECT_EQ(s.at(10 + 2, 10 + 30), colors::Blue);
     EXPECT_EQ(s.at(10 + 20, 10 + 20), colors::Red);      // uncovered: first again
     EXPECT_EQ(s.at(10 + 27, 10 + 20), colors::BtnFace);  // uncovered: the panel again
     s.second.setVisible(false);
-    s.form.paintPending();
+    s.form.canvas().paintPending();
     EXPECT_EQ(s.at(10 + 2, 10 + 30), colors::BtnFace);
 }
 
@@ -85,10 +85,10 @@ class Presented : public Presenter {
 TEST(FormPaintTest, RepaintNowPaintsAndPresentsJustThatControl) {
     Stack s;
     Presented screen;
-    s.form.setPresenter(&screen);
+    s.form.canvas().setPresenter(&screen);
     s.second.repaintNow();
     EXPECT_EQ(screen.presented, (std::vector<Rect>{{25, 25, 30, 10}}));
-    EXPECT_FALSE(s.form.hasPendingPaint());
+    EXPECT_FALSE(s.form.canvas().hasPendingPaint());
 }
 
 // A picture whose first decoding fails, as a damaged file does.
@@ -112,15 +112,15 @@ TEST(FormPaintTest, APaintErrorIsKeptUntilAfterThePaintAndRethrownOnce) {
     Image broken{"broken"};
     place(broken, s.panel, {0, 0, 10, 10});
     broken.setPicture(std::make_shared<FailingOnce>());
-    s.form.invalidateAll();
+    s.form.canvas().invalidateAll();
     const int before = s.overhanging.paints;
-    s.form.paintPending();  // does not throw: the rest of the window is painted
+    s.form.canvas().paintPending();  // does not throw: the rest of the window is painted
     EXPECT_EQ(s.overhanging.paints, before + 1);
-    EXPECT_THROW(s.form.rethrowPaintError(), std::runtime_error);
-    EXPECT_NO_THROW(s.form.rethrowPaintError());
-    s.form.invalidateAll();
-    s.form.paintPending();
-    EXPECT_NO_THROW(s.form.rethrowPaintError());
+    EXPECT_THROW(s.form.canvas().rethrowPaintError(), std::runtime_error);
+    EXPECT_NO_THROW(s.form.canvas().rethrowPaintError());
+    s.form.canvas().invalidateAll();
+    s.form.canvas().paintPending();
+    EXPECT_NO_THROW(s.form.canvas().rethrowPaintError());
 }
 
 TEST(FormPaintTest, RepaintNowRaisesItsPaintErrorInTheCaller) {
@@ -139,20 +139,20 @@ TEST(FormPaintTest, WhatAnOpaqueChildCoversIsNotPaintedUnderIt) {
     place(back, form, {10, 10, 40, 40});
     place(cover, back, {0, 0, 40, 40});
     form.resize({60, 60});
-    form.paintPending();
+    form.canvas().paintPending();
     const int paints = back.paints;
-    form.invalidateAll();
-    form.paintPending();
+    form.canvas().invalidateAll();
+    form.canvas().paintPending();
     EXPECT_EQ(back.paints, paints) << "painted though wholly covered";
 
     cover.setBounds({0, 0, 40, 20});  // the lower half of `back` shows again
-    form.paintPending();
-    EXPECT_EQ(form.canvas().at(10 + 5, 10 + 10), colors::BtnFace);
-    EXPECT_EQ(form.canvas().at(10 + 5, 10 + 30), colors::Red);
-    EXPECT_EQ(form.canvas().at(5, 5), colors::BtnFace);  // the form around `back`
+    form.canvas().paintPending();
+    EXPECT_EQ(form.canvas().pixels().at(10 + 5, 10 + 10), colors::BtnFace);
+    EXPECT_EQ(form.canvas().pixels().at(10 + 5, 10 + 30), colors::Red);
+    EXPECT_EQ(form.canvas().pixels().at(5, 5), colors::BtnFace);  // the form around `back`
     cover.setVisible(false);
-    form.paintPending();
-    EXPECT_EQ(form.canvas().at(10 + 5, 10 + 10), colors::Red);
+    form.canvas().paintPending();
+    EXPECT_EQ(form.canvas().pixels().at(10 + 5, 10 + 10), colors::Red);
 }
 
 TEST(FormPaintTest, WhatAnOpaqueSiblingAboveCoversIsNotPaintedUnderIt) {
@@ -165,19 +165,19 @@ TEST(FormPaintTest, WhatAnOpaqueSiblingAboveCoversIsNotPaintedUnderIt) {
     place(cover, form, {10, 10, 40, 40});
     place(front, form, {0, 0, 20, 20});
     form.resize({60, 60});
-    form.paintPending();
+    form.canvas().paintPending();
     const int paints = back.paints;
-    form.invalidateAll();
-    form.paintPending();
+    form.canvas().invalidateAll();
+    form.canvas().paintPending();
     EXPECT_EQ(back.paints, paints) << "painted though wholly covered";
-    EXPECT_EQ(form.canvas().at(15, 15), colors::Blue);
+    EXPECT_EQ(form.canvas().pixels().at(15, 15), colors::Blue);
 
     cover.setBounds({10, 10, 20, 40});  // the right half of `back` shows again
-    form.paintPending();
-    EXPECT_EQ(form.canvas().at(10 + 5, 10 + 30), colors::BtnFace);
-    EXPECT_EQ(form.canvas().at(10 + 25, 10 + 30), colors::Red);
-    EXPECT_EQ(form.canvas().at(10 + 39, 10 + 39), colors::Red);
-    EXPECT_EQ(form.canvas().at(15, 15), colors::Blue);
+    form.canvas().paintPending();
+    EXPECT_EQ(form.canvas().pixels().at(10 + 5, 10 + 30), colors::BtnFace);
+    EXPECT_EQ(form.canvas().pixels().at(10 + 25, 10 + 30), colors::Red);
+    EXPECT_EQ(form.canvas().pixels().at(10 + 39, 10 + 39), colors::Red);
+    EXPECT_EQ(form.canvas().pixels().at(15, 15), colors::Blue);
 }
 
 TEST(FormPaintTest, AnImageCoversWhatIsUnderItOnceItsPictureIsAtHandAndLargeEnough) {

@@ -162,7 +162,7 @@ TEST(MessageBoxFormTest, OkEnterEscapeEachCloseIt) {
     for (const Key key : {Key::Enter, Key::Escape}) {
         auto box = make();
         box->dispatch(events::FocusIn{});
-        EXPECT_EQ(box->focusedControl(), &box->okButton());
+        EXPECT_EQ(box->focus().focused(), &box->okButton());
         box->dispatch(events::KeyDown{{key}});
         EXPECT_TRUE(box->closed());
     }

@@ -13,10 +13,10 @@ namespace pellora::ui::fixtures {
 // A control that fills itself with one colour, counts its paints and logs what reaches it.
 class Swatch : public Control {
   public:
-    Swatch(std::string name, Color color, bool ownWindow = false, bool tabStop = false)
-        : Control(std::move(name)), color_(color), ownWindow_(ownWindow), tabStop_(tabStop) {}
+    Swatch(std::string name, Color color, bool stacked = false, bool tabStop = false)
+        : Control(std::move(name)), color_(color), stacked_(stacked), tabStop_(tabStop) {}
 
-    bool hasOwnWindow() const override { return ownWindow_; }
+    bool stacksAbovePlainControls() const override { return stacked_; }
     bool isTabStop() const override { return tabStop_; }
     void paint(Painter& painter) override {
         ++paints;
@@ -37,7 +37,7 @@ class Swatch : public Control {
         return std::to_string(e.position.x) + "," + std::to_string(e.position.y);
     }
     Color color_;
-    bool ownWindow_;
+    bool stacked_;
     bool tabStop_;
 };
 

@@ -207,7 +207,7 @@ TEST_F(StartButton, BevelSizeAndSpacingAreKeptInRange) {
 }
 
 TEST_F(StartButton, IsAFocusableWindowedControl) {
-    EXPECT_TRUE(button.hasOwnWindow());
+    EXPECT_TRUE(button.stacksAbovePlainControls());
     EXPECT_TRUE(button.isTabStop());
     button.setTabStop(false);
     EXPECT_FALSE(button.isTabStop());

@@ -42,9 +42,9 @@ struct LevelPanel {
         level.setBounds({8, 78, 77, 26});
         level.setDigits(2);
         level.setValue(1);
-        form.setPresenter(&presenter);
+        form.canvas().setPresenter(&presenter);
         form.resize({100, 160});
-        form.paintPending();
+        form.canvas().paintPending();
     }
 
     void run(const std::vector<WindowEvent>& events) {
@@ -94,7 +94,7 @@ TEST(ColorButtonInForm, PointerRules) {
 TEST(ColorButtonInForm, KeysReachTheFocusedButton) {
     LevelPanel panel;
     panel.run({FocusIn{}});
-    ASSERT_EQ(panel.form.focusedControl(), &panel.button);
+    ASSERT_EQ(panel.form.focus().focused(), &panel.button);
     panel.run({KeyDown{{Key::Space}}});
     EXPECT_EQ(panel.button.look(), ButtonLook::Pressed);
     panel.run({KeyUp{{Key::Space}}, KeyDown{{Key::Enter}}, KeyUp{{Key::Enter}},
@@ -102,8 +102,8 @@ TEST(ColorButtonInForm, KeysReachTheFocusedButton) {
     EXPECT_EQ(panel.clicks, 2);
 
     // The focus frame shows on the window's canvas, from (5, 5) of the button.
-    panel.form.paintPending();
-    EXPECT_EQ(panel.form.canvas().at(8 + 5, 8 + 5), ~rgb(182, 190, 231) & 0xFFFFFFu);
+    panel.form.canvas().paintPending();
+    EXPECT_EQ(panel.form.canvas().pixels().at(8 + 5, 8 + 5), ~rgb(182, 190, 231) & 0xFFFFFFu);
 }
 
 TEST(ColorButtonInForm, AClickDoesNotTakeTheFocus) {
@@ -118,9 +118,9 @@ TEST(VrNumInForm, AValueIsPresentedBeforeTheWriteReturns) {
     panel.level.setValue(10);
     ASSERT_EQ(panel.presenter.presented.size(), 1u);
     EXPECT_EQ(panel.presenter.presented[0], (Rect{8, 78, 77, 26}));
-    EXPECT_FALSE(panel.form.hasPendingPaint());
+    EXPECT_FALSE(panel.form.canvas().hasPendingPaint());
     // Segment a of the 0 in the second place, at x 39 of the display.
-    EXPECT_EQ(panel.form.canvas().at(8 + 39 + 2, 78 + 1), colors::Lime);
+    EXPECT_EQ(panel.form.canvas().pixels().at(8 + 39 + 2, 78 + 1), colors::Lime);
 
     panel.presenter.presented.clear();
     panel.level.setValue(10);

@@ -8,6 +8,8 @@
 #include "assets/ImageFiles.h"
 #include "game/SystemGamePlatform.h"
 #include "model/SeededRandom.h"
+#include "progressfile/FileProgressStore.h"
+#include "progressfile/PlayerDataFolder.h"
 #include "ui/form/Pellora1.h"
 #include "ui/platform/LocalClock.h"
 #include "ui/platform/SystemFontProvider.h"
@@ -43,12 +45,15 @@ int main(int argc, char** argv) {
         ui::SystemFontProvider fonts;
         Silence sound;
         game::SystemGamePlatform platform;
+        progressfile::FileProgressStore progress(platform.programFilePath().parent_path(),
+                                                 progressfile::playerDataFolder());
         model::SeededRandom random;
         const ui::FormServices services{
             application,
             fonts,
             sound,
             platform,
+            progress,
             random,
             [](const std::string& text) { std::printf("notice: %s\n", text.c_str()); },
             ui::localTimeOfDay};
@@ -61,8 +66,8 @@ int main(int argc, char** argv) {
             dispatch(form, ui::events::MouseDown{at});
             dispatch(form, ui::events::MouseUp{at});
         }
-        form.paintPending();
-        assets::writePng(form.canvas(), argv[1]);
+        form.canvas().paintPending();
+        assets::writePng(form.canvas().pixels(), argv[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pellora_snapshot: %s\n", e.what());
         return 1;

@@ -110,7 +110,7 @@ TForm1::TForm1(const FormServices& services)
       services_(services),
       TapeButtons{nullptr, &r1, &r2,  &r3,  &r4,  &r5,  &r6, &r7,
                   &r8,     &r9, &r10, &r11, &r12, &r13, &r14},
-      game_(*this, services.platform, services.random) {
+      game_(*this, services.platform, services.progress, services.random) {
     setFont(Arial12);
     setColor(colors::BtnFace);
     resize(LaidOutClientSize);
@@ -195,7 +195,7 @@ void TForm1::layOutClicksPanel() {
     VrClock1.setColor(colors::Black);
     VrClock1.settingsLoaded(services_.timeOfDay);
     setUpLabel(Label3, Panel4, {9, 84, 76, 15}, "CLICKS LEFT", Arial12, colors::Blue,
-               TextAlignment::Center);
+               TextAlignment::Centre);
     setUpLed(vcLeft, Panel4, {8, 101, 76, 26}, 3, model::ClicksLeftMax, 4, TVrNumStyle::ns13x24,
              {colors::Olive, colors::Yellow}, 50);
 }
@@ -207,7 +207,7 @@ void TForm1::layOutLevelPanel() {
     setUpLed(vScore, Panel5, {8, 124, 77, 26}, 5, model::ScoreMax, 2, TVrNumStyle::ns11x20,
              {colors::Green, colors::Lime}, 2342);
     setUpLabel(Label1, Panel5, {29, 60, 37, 15}, "LEVEL", Arial12, colors::Blue,
-               TextAlignment::Center);
+               TextAlignment::Centre);
     setUpLabel(Label2, Panel5, {24, 108, 43, 15}, "SCORE", Arial12, colors::Blue);
     setUpGlyphButton(SpeedButton1, Panel5, {5, 58, 20, 20},
                      assets::levelGlyph(assets::LevelStep::Down), true);
@@ -306,8 +306,8 @@ bool TForm1::soundEffectsOn() const {
     return xSound.checked();
 }
 
-void TForm1::playSound(const std::string& fullPath) {
-    services_.sound.play(fullPath);
+void TForm1::playSound(const std::filesystem::path& fullPath) {
+    services_.sound.play(fullPath.string());
 }
 
 void TForm1::showNotice(const std::string& text) {

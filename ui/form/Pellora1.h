@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 #include "game/GameFlow.h"
 #include "game/GamePlatform.h"
 #include "game/GameScreen.h"
+#include "game/ProgressStore.h"
+#include "model/Commands.h"
 #include "model/RandomSource.h"
 #include "ui/sound/SoundPlayer.h"
 #include "ui/text/Font.h"
@@ -38,6 +41,7 @@ struct FormServices {
     FontProvider& fonts;
     SoundPlayer& sound;
     game::GamePlatform& platform;
+    game::ProgressStore& progress;
     model::RandomSource& random;
     // The modal notice box; returns when the player has dismissed it.
     std::function<void(const std::string&)> showNotice;
@@ -107,16 +111,20 @@ class TForm1 : public Form, private game::GameScreen {
     TSpeedButton B1_right{"B1_right"};
 
     // The handlers of the window's events.
-    void FormActivate() { game_.FormActivate(); }
-    void B_startClick() { game_.B_startClick(); }
-    void SpeedButton1Click() { game_.SpeedButton1Click(); }
-    void SpeedButton2Click() { game_.SpeedButton2Click(); }
-    void B1_leftClick() { game_.B1_leftClick(); }
-    void B1_rightClick() { game_.B1_rightClick(); }
-    void B2_leftClick() { game_.B2_leftClick(); }
-    void B2_rightClick() { game_.B2_rightClick(); }
-    void B3_upClick() { game_.B3_upClick(); }
-    void B3_downClick() { game_.B3_downClick(); }
+    void FormActivate() { game_.startUp(); }
+    void B_startClick() { game_.startGame(); }
+    void SpeedButton1Click() { game_.levelDown(); }
+    void SpeedButton2Click() { game_.levelUp(); }
+    // B1 works on the upper row, B2 on the lower row, B3 moves the lift.
+    void B1_leftClick() { game_.press(model::Command::UpperRowLeft); }
+    void B1_rightClick() { game_.press(model::Command::UpperRowRight); }
+    void B2_leftClick() { game_.press(model::Command::LowerRowLeft); }
+    void B2_rightClick() { game_.press(model::Command::LowerRowRight); }
+    void B3_upClick() { game_.press(model::Command::LiftUp); }
+    void B3_downClick() { game_.press(model::Command::LiftDown); }
+
+    // On the program's way out: a win's values not saved yet are saved now.
+    void saveUnsavedProgress() { game_.saveUnsavedProgress(); }
 
     const game::GameFlow& game() const { return game_; }
     // The button that draws tape k, 1 … 14.
@@ -141,7 +149,7 @@ class TForm1 : public Form, private game::GameScreen {
     void showStatus(game::StatusLabel which, const std::string& text) override;
     void setHorizontalArrowsEnabled(bool enabled) override;
     bool soundEffectsOn() const override;
-    void playSound(const std::string& fullPath) override;
+    void playSound(const std::filesystem::path& fullPath) override;
     void showNotice(const std::string& text) override;
 
     FormServices services_;

@@ -113,7 +113,7 @@ void EventLoop::closeLostWindow(const SDL_Event& event) {
 void EventLoop::report() {
     const std::exception_ptr error = std::current_exception();
     for (Window* w : windows_)
-        w->form().cancelMouseCapture();
+        w->form().mouse().cancelCapture();
     SDL_CaptureMouse(SDL_FALSE);
     application_->reportError(error);
 }
@@ -130,7 +130,7 @@ void EventLoop::paintAll() {
     for (Window* w : windows_) {
         runGuarded([w] {
             w->paintPending();
-            w->form().rethrowPaintError();
+            w->form().canvas().rethrowPaintError();
         });
     }
 }

@@ -105,14 +105,14 @@ Window::Window(EventLoop& loop, Form& form, const std::string& caption, Size cli
     nativeId_ = nativeIdOf(window_);
     rememberOwnWindow(nativeId_);
     form_->resize(clientSize);
-    form_->setPresenter(this);
+    form_->canvas().setPresenter(this);
     loop_->add(*this);
 }
 
 Window::~Window() {
     loop_->remove(*this);
-    form_->setPresenter(nullptr);
-    form_->paintInto(nullptr, {});
+    form_->canvas().setPresenter(nullptr);
+    form_->canvas().lendPixels(nullptr, {});
     SDL_DestroyWindow(window_);
 }
 
@@ -176,7 +176,7 @@ void Window::paintPending() {
     // A surface new since the last painting (after a resize) takes the painting at once.
     if (shown_)
         windowSurface();
-    form_->paintPending();
+    form_->canvas().paintPending();
     if (exposed_)
         presentAll();
 }
@@ -188,11 +188,11 @@ void Window::present(const std::vector<Rect>& rects) {
     SDL_Surface* surface = windowSurface();
     if (surface == nullptr || exposed_)
         return;
-    if (form_->paintsInto(surface->pixels)) {
+    if (form_->canvas().usesLentPixels(surface->pixels)) {
         update(surface, rects);
         return;
     }
-    const Bitmap& canvas = form_->canvas();
+    const Bitmap& canvas = form_->canvas().pixels();
     const Rect area = Rect{0, 0, surface->w, surface->h}.intersected(canvas.rect());
     std::vector<Rect> converted;
     converted.reserve(rects.size());
@@ -227,7 +227,7 @@ SDL_Surface* Window::windowSurface() {
     // once it is painted whole.
     const bool sameLayout = surface->format->format == SDL_PIXELFORMAT_RGB888 &&
                             surface->pitch == surface->w * static_cast<int>(sizeof(Color));
-    if (form_->paintInto(sameLayout ? static_cast<Color*>(surface->pixels) : nullptr,
+    if (form_->canvas().lendPixels(sameLayout ? static_cast<Color*>(surface->pixels) : nullptr,
                          {surface->w, surface->h})) {
         exposed_ = true;
     }

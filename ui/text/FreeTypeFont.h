@@ -69,8 +69,6 @@ class FreeTypeFont final : public Font {
     int lineHeight() const override { return ascent_ + descent_; }
     void draw(Painter& painter, Point topLeft, std::string_view text, Color color) const override;
 
-    int ascent() const { return ascent_; }
-    int descent() const { return descent_; }
     const std::string& familyName() const { return familyName_; }
 
   private:

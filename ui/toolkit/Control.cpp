@@ -78,10 +78,10 @@ std::vector<Control*> Control::childrenInStackingOrder() const {
     std::vector<Control*> order;
     order.reserve(children_.size());
     for (Control* c : children_)
-        if (!c->hasOwnWindow())
+        if (!c->stacksAbovePlainControls())
             order.push_back(c);
     for (Control* c : children_)
-        if (c->hasOwnWindow())
+        if (c->stacksAbovePlainControls())
             order.push_back(c);
     return order;
 }
@@ -130,7 +130,7 @@ void Control::setEnabled(bool enabled) {
 }
 
 bool Control::canFocus() const {
-    return hasOwnWindow() && isTabStop() && showing() && enabledWithParents();
+    return stacksAbovePlainControls() && isTabStop() && showing() && enabledWithParents();
 }
 
 void Control::alignChildren() {

@@ -82,15 +82,15 @@ class Control {
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
-    // Controls with a window of their own stack above their siblings without one, and only
-    // they can take the keyboard focus.
-    virtual bool hasOwnWindow() const { return false; }
+    // Buttons, panels and check boxes lie above their plain siblings (labels, images, shapes)
+    // whatever the order they were added in, and only such controls can take the keyboard focus.
+    virtual bool stacksAbovePlainControls() const { return false; }
     virtual bool isTabStop() const { return false; }
     // Whether a left press on the control moves the keyboard focus to it.
     virtual bool takesFocusOnClick() const { return false; }
     int tabOrder() const { return tabOrder_; }
     void setTabOrder(int order) { tabOrder_ = order; }
-    // A tab stop with a window of its own that is showing and enabled, with all its parents.
+    // A tab stop that stacks above plain controls and is showing and enabled, with all its parents.
     bool canFocus() const;
 
     // Controls that show text in a font of their own expose it, so that density scaling can

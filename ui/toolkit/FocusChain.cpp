@@ -8,10 +8,10 @@ namespace pellora::ui {
 
 namespace {
 
-std::vector<Control*> ownWindowChildrenByTabOrder(const Control& parent) {
+std::vector<Control*> stackedChildrenByTabOrder(const Control& parent) {
     std::vector<Control*> result;
     for (Control* c : parent.children())
-        if (c->hasOwnWindow())
+        if (c->stacksAbovePlainControls())
             result.push_back(c);
     std::stable_sort(result.begin(), result.end(), [](const Control* a, const Control* b) {
         return a->tabOrder() < b->tabOrder();
@@ -20,7 +20,7 @@ std::vector<Control*> ownWindowChildrenByTabOrder(const Control& parent) {
 }
 
 void collectTabOrder(const Control& parent, std::vector<Control*>& out) {
-    for (Control* c : ownWindowChildrenByTabOrder(parent)) {
+    for (Control* c : stackedChildrenByTabOrder(parent)) {
         out.push_back(c);
         collectTabOrder(*c, out);
     }
@@ -75,7 +75,7 @@ void FocusChain::moveFocus(bool forward) {
 void FocusChain::moveFocusAmongSiblings(bool forward) {
     if (focused_ == nullptr || focused_->parent() == nullptr)
         return;
-    const std::vector<Control*> siblings = ownWindowChildrenByTabOrder(*focused_->parent());
+    const std::vector<Control*> siblings = stackedChildrenByTabOrder(*focused_->parent());
     if (Control* next = cycle(siblings, focused_, forward); next != nullptr)
         setFocused(*next);
 }

@@ -19,7 +19,7 @@ class FocusChain {
 
     bool windowFocused() const { return windowFocused_; }
     Control* focused() const { return focused_; }
-    // Every control with a window of its own, depth first by tab order within each parent.
+    // Every control that stacks above plain ones, depth first by tab order within each parent.
     std::vector<Control*> tabOrder() const;
 
     // Moves the focus to `control` if it can take it.

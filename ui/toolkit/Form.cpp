@@ -16,7 +16,7 @@ Form::Form(std::string name, Application& application)
       canvas_([this](Painter& painter, std::exception_ptr& firstError) {
           paintWindow(painter, firstError);
       }),
-      scroller_(*this, canvas_, [this] { invalidateAll(); }),
+      scroller_(*this, canvas_, [this] { canvas_.invalidateAll(); }),
       focus_(*this, [this] { application_->windowReceivedFocus(*this); }),
       mouse_([this](Point windowPoint) { return controlAt(windowPoint); }, focus_) {
     setRepaintTarget(&canvas_);
@@ -28,7 +28,7 @@ Form::~Form() {
 
 void Form::setColor(Color color) {
     color_ = color;
-    invalidateAll();
+    canvas_.invalidateAll();
 }
 
 void Form::activated() {
@@ -40,7 +40,7 @@ void Form::resize(Size clientSize) {
     clientSize_ = {std::max(clientSize.width, 0), std::max(clientSize.height, 0)};
     canvas_.resize(clientSize_);
     scroller_.layOut(clientSize_);
-    invalidateAll();
+    canvas_.invalidateAll();
 }
 
 void Form::paint(Painter& painter) {

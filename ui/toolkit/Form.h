@@ -51,45 +51,21 @@ class Form : public Control {
     // the handlers that an event runs propagate to the caller.
     void dispatch(const WindowEvent& event);
 
-    // Painting. The canvas holds the whole client area.
-    const Bitmap& canvas() const { return canvas_.pixels(); }
-    bool hasPendingPaint() const { return canvas_.hasPendingPaint(); }
-    const DirtyRegion& pendingPaint() const { return canvas_.pendingPaint(); }
-    void invalidateAll() { canvas_.invalidateAll(); }
-    // Paints what was invalidated and presents it. An error raised by a control's paint is
-    // kept (the first one) and the painting goes on with the next control.
-    void paintPending() { canvas_.paintPending(); }
-    // Rethrows, once, the error kept by the last painting.
-    void rethrowPaintError() { canvas_.rethrowPaintError(); }
-    void setPresenter(Presenter* presenter) { canvas_.setPresenter(presenter); }
-    // The window system's buffer of the window, for the canvas to paint into (see
-    // WindowCanvas::paintInto).
-    bool paintInto(Color* pixels, Size size) { return canvas_.paintInto(pixels, size); }
-    bool paintsInto(const void* pixels) const { return canvas_.paintsInto(pixels); }
-
     // The topmost enabled control showing at a window point: nullptr where only the form's own
     // surface is.
     Control* controlAt(Point windowPoint);
-    Control* captureHolder() const { return mouse_.captureHolder(); }
-    Control* hoveredControl() const { return mouse_.hovered(); }
-    // Ends a left-button capture without a release: the holder is told and springs back.
-    void cancelMouseCapture() { mouse_.cancelCapture(); }
 
-    // Keyboard focus. The focused control stays recorded while the window has no focus, and
-    // gets the focus back when the window does.
-    bool hasWindowFocus() const { return focus_.windowFocused(); }
-    Control* focusedControl() const { return focus_.focused(); }
-    // Moves the focus to `control` if it can take it.
-    void setFocusedControl(Control& control) { focus_.setFocused(control); }
-    // Every control with a window of its own, depth first by tab order within each parent.
-    std::vector<Control*> tabOrderList() const { return focus_.tabOrder(); }
-
-    // Scrolling: content lower than the client area brings a vertical scroll bar.
-    bool scrollBarShown() const { return scroller_.barShown(); }
-    int contentHeight() const { return scroller_.contentHeight(); }
-    int scrollPosition() const { return scroller_.position(); }
-    void scrollTo(int position) { scroller_.scrollTo(position); }
-    const ScrollBar& scrollBar() const { return scroller_.bar(); }
+    // The form's parts, each with one job: the canvas holds the client area's pixels and paints
+    // what was invalidated, the mouse router and the focus chain take events to the controls,
+    // and the scroller lays the tree out in the client area.
+    WindowCanvas& canvas() { return canvas_; }
+    const WindowCanvas& canvas() const { return canvas_; }
+    MouseRouter& mouse() { return mouse_; }
+    const MouseRouter& mouse() const { return mouse_; }
+    FocusChain& focus() { return focus_; }
+    const FocusChain& focus() const { return focus_; }
+    VerticalScroller& scroller() { return scroller_; }
+    const VerticalScroller& scroller() const { return scroller_; }
 
   protected:
     void paint(Painter& painter) override;

@@ -15,8 +15,8 @@ void WindowCanvas::resize(Size size) {
     pixels_ = Bitmap();
 }
 
-bool WindowCanvas::paintInto(Color* pixels, Size size) {
-    if (paintsInto(pixels))
+bool WindowCanvas::lendPixels(Color* pixels, Size size) {
+    if (usesLentPixels(pixels))
         return false;
     const bool fits = pixels != nullptr && size == size_;
     if (!fits && !pixels_.isLent())

@@ -39,8 +39,8 @@ class WindowCanvas final : public RepaintTarget {
     // the canvas's, gives up lent pixels (the window system is about to free them) and leaves
     // pixels of its own alone. Returns whether the canvas changed its pixels: then all of it
     // waits to be painted, and nothing of it may be shown before.
-    bool paintInto(Color* pixels, Size size);
-    bool paintsInto(const void* pixels) const {
+    bool lendPixels(Color* pixels, Size size);
+    bool usesLentPixels(const void* pixels) const {
         return pixels_.isLent() && pixels_.data() == pixels;
     }
     void setPresenter(Presenter* presenter) { presenter_ = presenter; }

@@ -49,7 +49,7 @@ Point colorButtonCaptionPosition(Size button, int margin, Size text, TButtonAlig
 void paintColorButton(Painter& painter, Size size, const Font& font, const ColorButtonFace& face,
                       ButtonLook look, bool focused);
 
-// A bevelled push button in a colour of its own. It has a window of its own and is a tab stop.
+// A bevelled push button in a colour of its own. It stacks above plain controls and is a tab stop.
 // It clicks on a left press released inside it, on Space released after it went down here, on
 // Enter released, and on its accelerator letter. A double click gives one click.
 class TColorButton : public PressableControl {
@@ -80,7 +80,7 @@ class TColorButton : public PressableControl {
 
     ButtonLook look() const;
 
-    bool hasOwnWindow() const override { return true; }
+    bool stacksAbovePlainControls() const override { return true; }
     bool isTabStop() const override { return tabStop_; }
     std::optional<FontSpec> ownFont() const override { return fontSpec_; }
     void setOwnFont(const FontSpec& font) override { setFont(font); }

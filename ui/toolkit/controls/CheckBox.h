@@ -8,7 +8,7 @@
 
 namespace pellora::ui {
 
-// A check box with a window of its own: the square box at the left, the caption to its right,
+// A check box, stacked above plain controls: the square box at the left, the caption to its right,
 // all on the control's own colour. A click on it, or Space while it has the focus, toggles it.
 // A tab stop; a click also gives it the focus, which a dotted frame around the caption shows.
 class CheckBox : public PressableControl {
@@ -18,7 +18,7 @@ class CheckBox : public PressableControl {
     static constexpr int BoxSize = 13;
     static constexpr int CaptionGap = 4;  // between the box and the caption
 
-    bool hasOwnWindow() const override { return true; }
+    bool stacksAbovePlainControls() const override { return true; }
     bool takesFocusOnClick() const override { return true; }
     bool isTabStop() const override { return tabStop_; }
     void setTabStop(bool tabStop) { tabStop_ = tabStop; }

@@ -51,7 +51,7 @@ void Label::adjustSize() {
 void Label::paint(Painter& painter) {
     const auto font = fonts_->font(font_);
     const Placement placement =
-        alignment_ == TextAlignment::Center ? Placement::Centre : Placement::Start;
+        alignment_ == TextAlignment::Centre ? Placement::Centre : Placement::Start;
     const int x = placeAlong(placement, width(), font->measure(caption_).width);
     font->draw(painter, {x, 0}, caption_, color_);
 }

@@ -8,7 +8,7 @@
 
 namespace pellora::ui {
 
-enum class TextAlignment { Left, Center };
+enum class TextAlignment { Left, Centre };
 
 // One line of text on a transparent background. With AutoSize (the default) the label takes
 // the width of its text and the height of a line of its font whenever the caption or the font

@@ -7,13 +7,13 @@
 
 namespace pellora::ui {
 
-// A container with a window of its own: a face of its colour inside a raised bevel of
+// A container stacked above plain controls: a face of its colour inside a raised bevel of
 // `bevelWidth` one-pixel rings. Aligned children share the area inside the bevel.
 class Panel : public Control {
   public:
     explicit Panel(std::string name);
 
-    bool hasOwnWindow() const override { return true; }
+    bool stacksAbovePlainControls() const override { return true; }
     bool opaque() const override { return true; }
 
     int bevelWidth() const { return bevelWidth_; }

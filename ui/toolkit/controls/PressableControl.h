@@ -23,8 +23,8 @@ struct PressRules {
     bool focusLossEndsMousePress = true;
 };
 
-// A control that the player presses and releases to click: the glyph button, the check box,
-// the push button and the colour button. It keeps the pressed look, which of the mouse or the
+// A control that the user presses and releases to click: the speed button, the check box, the
+// push button, and buttons built on it elsewhere. It keeps the pressed look, which of the mouse or the
 // Space key holds the press, and the keyboard focus flag. A disabled control takes no input,
 // and disabling it drops a press in progress.
 class PressableControl : public Control {

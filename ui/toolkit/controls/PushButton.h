@@ -7,14 +7,14 @@
 
 namespace pellora::ui {
 
-// The desktop's push button with a centred caption, as message boxes use it: a tab stop with a
-// window of its own, clicked by a left press and release on it or by Space. The default button
-// of a dialog wears an extra dark frame.
+// The desktop's push button with a centred caption, as message boxes use it: a tab stop that
+// stacks above plain controls, clicked by a left press and release on it or by Space. The
+// default button of a dialog wears an extra dark frame.
 class PushButton : public PressableControl {
   public:
     PushButton(std::string name, FontProvider& fonts);
 
-    bool hasOwnWindow() const override { return true; }
+    bool stacksAbovePlainControls() const override { return true; }
     bool takesFocusOnClick() const override { return true; }
     bool isTabStop() const override { return true; }
 

@@ -89,8 +89,8 @@ void SpeedButton::mouseLeave() {
 
 void SpeedButton::enabledChanged() {
     dropPress();
-    // A move disables the four side arrows and enables them again within one click's handler.
-    // Painting at once shows them disabled while the move runs; a repaint at the next idle
+    // A handler may disable buttons for the length of a long step and enable them again before
+    // it returns. Painting at once shows them disabled meanwhile; a repaint at the next idle
     // moment would come after the handler and only ever show them enabled.
     repaintNow();
 }
