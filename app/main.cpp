@@ -23,10 +23,11 @@
 #include "ui/platform/LostWindows.h"
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/ScreenDensity.h"
+#include "ui/platform/SdlAudioOutput.h"
 #include "ui/platform/SessionEnd.h"
 #include "ui/platform/SystemFontProvider.h"
 #include "ui/platform/Window.h"
-#include "ui/sound/SdlSoundPlayer.h"
+#include "ui/sound/CuePlayer.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/DensityScaling.h"
 
@@ -37,13 +38,18 @@ using namespace pellora;
 void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platform) {
     const std::filesystem::path programFile = platformInfo.programFilePath();
     ui::Application application(app::applicationTitle(programFile.native()));
-    ui::SystemFontProvider fonts(ui::playerFontChoiceCache());
+    ui::SystemFontProvider fonts;
     ui::EventLoop loop(application);
-    ui::SdlSoundPlayer sound;
-    // SDL's audio thread runs while the device is open: it is closed whenever a cue is over, and
-    // when the sound card goes away under it (the next cue opens another).
-    loop.onEvent(sound.cueEndEvent(), [&sound] { sound.releaseIdleDevice(); });
-    loop.onEvent(SDL_AUDIODEVICEREMOVED, [&sound] { sound.releaseIdleDevice(); });
+    const ui::AudioEvents audio = ui::registerAudioEvents();
+    ui::CuePlayer sound({}, [audio](const ui::AudioRequest& request) {
+        return ui::SdlAudioOutput::open(request, audio);
+    });
+    // The cue is read and converted here, on the loop's thread, whenever the audio thread has
+    // room for more. That thread runs while the device is open: it is closed whenever a cue is
+    // over, and when the sound card goes away under it (the next cue opens another).
+    loop.onEvent(audio.moreWanted, [&sound] { sound.refill(); });
+    loop.onEvent(audio.playedOut, [&sound] { sound.releaseIdleDevice(); });
+    loop.onEvent(audio.cardRemoved, [&sound] { sound.releaseIdleDevice(); });
     model::SeededRandom random;
     progressfile::FileProgressStore progress(programFile.parent_path(),
                                              progressfile::playerDataFolder());

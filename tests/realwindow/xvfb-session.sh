@@ -5,7 +5,7 @@
 # Needs: GAME_DIR (the ready-to-play folder), CLOSE_WINDOW and XWD_PIXEL (the two helper tools).
 
 work=$(mktemp -d)
-# The games remember their font choices here rather than in the caller's home.
+# Whatever fontconfig caches for the games goes here rather than into the caller's home.
 export XDG_CACHE_HOME="$work/cache"
 xvfb_pid=""
 game_pid=""
