@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr pellora::ui::AudioFormat device{pellora::ui::SampleFormat::F32, 2, 48000};
     const auto stream = pellora::ui::CueStream::open(
         std::make_unique<pellora::ui::MemoryBytes>(file), *samples, device,
-        [](const pellora::ui::AudioFormat& from) {
+        [device](const pellora::ui::AudioFormat& from) {
             return pellora::ui::SdlSampleConverter::make(from, device);
         });
     if (!stream)
