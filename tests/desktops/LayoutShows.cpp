@@ -8,25 +8,13 @@
 #include <exception>
 #include <string>
 
-#include "game/SystemGamePlatform.h"
-#include "model/SeededRandom.h"
-#include "progressfile/FileProgressStore.h"
-#include "progressfile/PlayerDataFolder.h"
 #include "tests/realwindow/XwdImage.h"
-#include "ui/form/Pellora1.h"
-#include "ui/platform/LocalClock.h"
-#include "ui/platform/SystemFontProvider.h"
-#include "ui/toolkit/Application.h"
+#include "tools/snapshot/HeadlessGameWindow.h"
 #include "ui/toolkit/DensityScaling.h"
 
 namespace {
 
 using namespace pellora;
-
-class Silence final : public ui::SoundPlayer {
-  public:
-    void play(const std::string&) noexcept override {}
-};
 
 // The title strip as laid out at 96 dpi: at larger densities it is taller still.
 constexpr ui::Rect TitleStrip{0, 0, 802, 61};
@@ -46,19 +34,10 @@ int main(int argc, char** argv) {
     const ui::Point at{std::atoi(argv[2]), std::atoi(argv[3])};
     const int dpi = std::atoi(argv[4]);
     try {
-        ui::Application application("pellora");
-        ui::SystemFontProvider fonts;
-        Silence sound;
-        game::SystemGamePlatform platform;
-        // Read and written by the start-up alone, which this window never runs.
-        progressfile::FileProgressStore progress(platform.programFilePath().parent_path(),
-                                                 progressfile::playerDataFolder());
-        model::SeededRandom random;
-        const ui::FormServices services{
-            application,       fonts, sound, platform, progress, random, [](const std::string&) {},
-            ui::localTimeOfDay};
-        ui::TForm1 form(services);
-        ui::scaleForDensity(form, fonts, dpi);
+        // Its start-up, which reads and writes the progress file, never runs here.
+        tools::HeadlessGameWindow window([](const std::string&) {});
+        ui::TForm1& form = window.form();
+        ui::scaleForDensity(form, window.fonts(), dpi);
         form.canvas().paintPending();
         const ui::Bitmap& expected = form.canvas().pixels();
         int differing = 0;

@@ -6,21 +6,11 @@
 #include <string>
 
 #include "assets/ImageFiles.h"
-#include "game/SystemGamePlatform.h"
-#include "model/SeededRandom.h"
-#include "progressfile/FileProgressStore.h"
-#include "progressfile/PlayerDataFolder.h"
+#include "tools/snapshot/HeadlessGameWindow.h"
 #include "ui/form/Pellora1.h"
-#include "ui/platform/LocalClock.h"
-#include "ui/platform/SystemFontProvider.h"
 #include "ui/toolkit/WindowEvent.h"
 
 namespace {
-
-class Silence final : public pellora::ui::SoundPlayer {
-  public:
-    void play(const std::string&) noexcept override {}
-};
 
 // Runs one event; an error is printed, as the error box would show it, and the run goes on.
 template <typename Event>
@@ -41,23 +31,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        ui::Application application("pellora");
-        ui::SystemFontProvider fonts;
-        Silence sound;
-        game::SystemGamePlatform platform;
-        progressfile::FileProgressStore progress(platform.programFilePath().parent_path(),
-                                                 progressfile::playerDataFolder());
-        model::SeededRandom random;
-        const ui::FormServices services{
-            application,
-            fonts,
-            sound,
-            platform,
-            progress,
-            random,
-            [](const std::string& text) { std::printf("notice: %s\n", text.c_str()); },
-            ui::localTimeOfDay};
-        ui::TForm1 form(services);
+        tools::HeadlessGameWindow window(
+            [](const std::string& text) { std::printf("notice: %s\n", text.c_str()); });
+        ui::TForm1& form = window.form();
         dispatch(form, ui::events::FocusIn{});
         for (int i = 2; i < argc; ++i) {
             ui::Point at;
