@@ -2,12 +2,14 @@
 // and the end of the program when the window closes.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
 #include <typeinfo>
 
 #include "app/ApplicationTitle.h"
+#include "app/StandardStreams.h"
 #include "assets/Glyphs.h"
 #include "game/ErrorText.h"
 #include "game/Errors.h"
@@ -21,10 +23,10 @@
 #include "ui/platform/LostWindows.h"
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/ScreenDensity.h"
+#include "ui/platform/SdlCuePlayer.h"
 #include "ui/platform/SessionEnd.h"
 #include "ui/platform/SystemFontProvider.h"
 #include "ui/platform/Window.h"
-#include "ui/sound/SdlSoundPlayer.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/DensityScaling.h"
 
@@ -35,13 +37,9 @@ using namespace pellora;
 void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platform) {
     const std::filesystem::path programFile = platformInfo.programFilePath();
     ui::Application application(app::applicationTitle(programFile.native()));
-    ui::SystemFontProvider fonts(ui::playerFontChoiceCache());
+    ui::SystemFontProvider fonts;
     ui::EventLoop loop(application);
-    ui::SdlSoundPlayer sound;
-    // SDL's audio thread runs while the device is open: it is closed whenever a cue is over, and
-    // when the sound card goes away under it (the next cue opens another).
-    loop.onEvent(sound.cueEndEvent(), [&sound] { sound.releaseIdleDevice(); });
-    loop.onEvent(SDL_AUDIODEVICEREMOVED, [&sound] { sound.releaseIdleDevice(); });
+    ui::SdlCuePlayer sound(loop);
     model::SeededRandom random;
     progressfile::FileProgressStore progress(programFile.parent_path(),
                                              progressfile::playerDataFolder());
@@ -51,14 +49,13 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
     });
     const ui::FormServices services{application,
                                     fonts,
-                                    sound,
+                                    sound.player(),
                                     platform,
                                     progress,
                                     random,
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
                                     ui::localTimeOfDay};
     ui::TForm1 form(services);
-    ui::scaleForDensity(form, fonts, ui::screenDensity());
     // However the session ends, a win whose save is pending is saved first.
     ui::quitOnHangUp();
     const ui::BeforeLosingTheDisplay lastWords([&form] {
@@ -70,6 +67,7 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
     });
 
     ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());
+    ui::scaleForDensity(form, fonts, ui::screenDensity(window.handle()));
     // Drawing the icon takes a while, and nothing in the first frame needs it.
     loop.runWhenIdle([&window] { window.setIcon(assets::windowIcon()); });
     window.setFirstPosition(ui::desktopCentredPosition(ui::desktopBounds(), ui::TForm1::OuterSize));
@@ -84,6 +82,14 @@ void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platfor
     }
 }
 
+// Our windows take keys and clicks but never typed text, so no key sequence ever needs composing.
+// Yet opening the display has Xlib's input method read the locale's whole table of compose
+// sequences (some 6,000 lines for UTF-8 locales): over a third of the work before the first frame
+// and half a megabyte kept for the life of the program. An empty table spares both.
+void skipComposeTable() {
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+}
+
 // An error before the event loop runs cannot go to the error box of the loop.
 void reportStartupError(const std::exception& error, const std::filesystem::path& programFile) {
     const auto* own = dynamic_cast<const game::Exception*>(&error);
@@ -96,6 +102,8 @@ void reportStartupError(const std::exception& error, const std::filesystem::path
 }  // namespace
 
 int main() {
+    app::openMissingStandardStreams();
+    skipComposeTable();
     ui::dropErrorsAboutLostWindows();
     game::SystemGamePlatform platform;
     try {

@@ -21,8 +21,15 @@ function(pellora_web_library target archive include_dir)
     IMPORTED_NO_SYSTEM TRUE)
 endfunction()
 pellora_web_library(SDL2::SDL2 libSDL2.a SDL2)
+# SDL's audio for the browser calls two of Emscripten's JavaScript helpers, which Emscripten's
+# own SDL port would bring: resuming the page's audio at the first click or key, and calling the
+# audio callback. (Named in a file: their names begin with "$", which no shell leaves alone.)
+set_property(TARGET SDL2::SDL2 PROPERTY INTERFACE_LINK_OPTIONS
+             -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web-sdl-helpers.txt)
 pellora_web_library(Freetype::Freetype libfreetype.a freetype2)
 pellora_web_library(JPEG::JPEG libjpeg.a "")
+# The page runs on the browser's one thread, SDL's audio callback included: nothing to link.
+add_library(Threads::Threads INTERFACE IMPORTED)
 
 # Errors are exceptions, caught and shown in boxes as on the desktop; Emscripten leaves them out
 # unless asked. The page grows its memory as the game asks; it runs only in a browser's page.
@@ -34,6 +41,7 @@ include(cmake/PelloraHeaders.cmake)
 add_subdirectory(model)
 add_subdirectory(game game-library)
 add_subdirectory(progressfile)
+add_subdirectory(progresspage)
 add_subdirectory(assets)
 add_subdirectory(ui)
 add_subdirectory(app)

@@ -42,7 +42,6 @@ void GameFlow::startUp() {
     programFolder_ = platform_.programFilePath().parent_path();
     screen_.fillBoardWithBackground();
     random_.seed(platform_.clockSeed());
-    // Which button draws which tape is the window's to know; it records that as it builds them.
     // The level still holds 1 here: every run starts with a level-1 game, whatever was unlocked.
     startGame();
     progressStore_.read(progress_);

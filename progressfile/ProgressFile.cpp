@@ -99,21 +99,16 @@ UniqueFd lockedProgress(const std::filesystem::path& path, std::chrono::millisec
     }
 }
 
-// Another game on the same file may have saved more since this one read it, and the values
-// only ever grow: each line of the file now raises ours. A line that holds no number raises
-// nothing (saving then mends it), and neither does a missing file. A file that cannot be read
-// fails the save and stays as it is: writing blind could lower it.
-Progress raisedByFile(int fd, Progress progress) {
-    FileByteSource source(fd);
-    TextLineReader lines(source);
+}  // namespace
+
+Progress raisedBy(ByteSource& stored, Progress progress) {
+    TextLineReader lines(stored);
     if (const std::optional<std::int32_t> level = parseInteger(lines.readLine()))
         progress.unlockedLevels = std::max(progress.unlockedLevels, levelWithinCaps(*level));
     if (const std::optional<std::int32_t> score = parseInteger(lines.readLine()))
         progress.highestScore = std::max(progress.highestScore, scoreWithinCaps(*score));
     return progress;
 }
-
-}  // namespace
 
 void readProgress(ByteSource& source, Progress& into) {
     TextLineReader lines(source);
@@ -141,7 +136,14 @@ std::string progressFileText(const Progress& progress) {
 void saveProgress(const std::filesystem::path& path, const Progress& progress,
                   std::chrono::milliseconds lockWait) {
     UniqueFd file = lockedProgress(path, lockWait);
-    const Progress raised = file ? raisedByFile(file.get(), progress) : progress;
+    // Another game on the same file may have saved more since this one read it: each line of
+    // the file now raises ours (saving then mends a line that holds no number). A file that
+    // cannot be read fails the save and stays as it is: writing blind could lower it.
+    Progress raised = progress;
+    if (file) {
+        FileByteSource source(file.get());
+        raised = raisedBy(source, progress);
+    }
     replaceFile(path, progressFileText(raised));
 }
 

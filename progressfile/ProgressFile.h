@@ -24,6 +24,11 @@ inline constexpr std::chrono::milliseconds LockWaitLimit{1000};
 // 99999. A line that is not an integer raises EConvertError, a failed read EInOutError.
 void readProgress(ByteSource& source, Progress& into);
 
+// `progress` with each value raised to what `stored` holds for it: another game saving to the
+// same place may have saved more, and the values only ever grow. A line that holds no number
+// raises nothing, and neither does an empty source. A failing source throws.
+Progress raisedBy(ByteSource& stored, Progress progress);
+
 // Reads the file at `path` into `into` as readProgress does. When there is no such file, it is
 // created holding FirstRunProgress, and then `into` takes those values. Failures raise
 // EInOutError (or EConvertError, above); the file is closed on every path.

@@ -7,18 +7,19 @@
 
 #include "app/ApplicationTitle.h"
 #include "game/ErrorText.h"
+#include "game/Errors.h"
 #include "model/SeededRandom.h"
-#include "progressfile/FileProgressStore.h"
+#include "progresspage/PageProgressStore.h"
 #include "ui/form/Pellora1.h"
 #include "ui/platform/EventLoop.h"
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/ScreenDensity.h"
+#include "ui/platform/SdlCuePlayer.h"
 #include "ui/platform/Window.h"
 #include "ui/platform/web/PageFontProvider.h"
 #include "ui/platform/web/PageGamePlatform.h"
 #include "ui/platform/web/PageQuery.h"
 #include "ui/platform/web/PageSignals.h"
-#include "ui/sound/SdlSoundPlayer.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/DensityScaling.h"
 
@@ -30,28 +31,25 @@ void runGame(game::GamePlatform& platform) {
     ui::Application application(app::applicationTitle(platform.programFilePath().string()));
     ui::PageFontProvider fonts(std::string(ui::PageFolder) + "/fonts");
     ui::EventLoop loop(application);
-    ui::SdlSoundPlayer sound;
-    loop.onEvent(sound.cueEndEvent(), [&sound] { sound.releaseIdleDevice(); });
+    ui::SdlCuePlayer sound(loop);
     model::SeededRandom random;
-    // For now the progress file lies in the page's memory, beside the program as on the desktop.
-    progressfile::FileProgressStore progress(platform.programFilePath().parent_path(),
-                                             platform.programFilePath().parent_path());
+    progresspage::PageProgressStore progress;
 
     application.setErrorReporter([&](const std::exception& error) {
-        ui::showErrorBox(loop, fonts, game::errorBoxText(error.what()));
+        ui::showErrorBox(loop, fonts, game::errorBoxText(game::errorMessage(error)));
     });
     const ui::FormServices services{application,
                                     fonts,
-                                    sound,
+                                    sound.player(),
                                     platform,
                                     progress,
                                     random,
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
                                     ui::pageTimeOfDay};
     ui::TForm1 form(services);
-    ui::scaleForDensity(form, fonts, ui::screenDensity());
 
     ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());
+    ui::scaleForDensity(form, fonts, ui::screenDensity(window.handle()));
     loop.runWhenIdle(ui::announceFirstFrame);
     loop.run(window);
 }

@@ -10,7 +10,6 @@
 #include "tests/pictures/JpegFixtures.h"
 #include "tools/backgrounds/SampleBackgrounds.h"
 #include "ui/pictures/PictureError.h"
-#include "ui/pictures/PictureFile.h"
 
 namespace pellora::bench {
 namespace {
@@ -45,6 +44,8 @@ std::vector<std::uint8_t> benchPictureBytes(BenchPicture picture) {
         case BenchPicture::HugeProgressive:
             return ui::testing::withDeclaredSize(
                 ui::testing::makeJpeg(sample(), {.progressive = true}), 16384, 16384);
+        case BenchPicture::ProgressivePhoto:
+            return ui::testing::makeGradientJpeg(6000, 4000, {.progressive = true});
     }
     return {};
 }
@@ -54,7 +55,7 @@ std::vector<std::uint8_t> benchPictureBytes(BenchPicture picture) {
 const std::string& benchPictureFile(BenchPicture picture) {
     // Written at the first use, removed at exit.
     static struct TemporaryFiles {
-        std::array<std::string, 4> paths;
+        std::array<std::string, 5> paths;
         ~TemporaryFiles() {
             for (const std::string& path : paths)
                 if (!path.empty())
@@ -72,10 +73,15 @@ const std::string& benchPictureFile(BenchPicture picture) {
 }
 
 std::string startPictureWork(const std::string& file) {
+    BoardBackground nothingShown;
+    return startPictureWork(file, nothingShown);
+}
+
+std::string startPictureWork(const std::string& file, BoardBackground& background) {
     static ui::Bitmap board(800, 400);
     try {
-        const ui::JpegPicture picture = ui::loadPicture(file, BoardRows);
-        const ui::Bitmap& pixels = picture.pixels();
+        background.shown = background.files.load(file, BoardRows);
+        const ui::Bitmap& pixels = background.shown->pixels();
         for (int y = 0; y < std::min(board.height(), pixels.height()); ++y)
             std::copy_n(pixels.row(y), std::min(board.width(), pixels.width()), board.row(y));
     } catch (const ui::PictureError& error) {

@@ -1,6 +1,6 @@
 // What START costs in pictures: load a level background file, decode it at its first drawing
-// and copy it into the board's 800 × 400 canvas, for a sample background, a camera's photograph
-// and two hostile files, beside a plain libjpeg decode of the sample (read into memory,
+// and copy it into the board's 800 × 400 canvas, for a sample background, two photographs
+// and two hostile files, and again for a picture on show whose file is unchanged, beside a plain libjpeg decode of the sample (read into memory,
 // decoded to RGB) as the floor.
 #include <benchmark/benchmark.h>
 
@@ -33,6 +33,19 @@ BENCHMARK_CAPTURE(StartPictureWork, Header16384x16384, BenchPicture::HugeHeader)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartPictureWork, HugeProgressive, BenchPicture::HugeProgressive)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartPictureWork, ProgressivePhoto24MP, BenchPicture::ProgressivePhoto)
+    ->Unit(benchmark::kMillisecond);
+
+// START again at the same level: the picture on show came from the same file, unchanged.
+void StartAgainUnchanged(benchmark::State& state, BenchPicture picture) {
+    const std::string& file = pellora::bench::benchPictureFile(picture);
+    pellora::bench::BoardBackground background;
+    pellora::bench::startPictureWork(file, background);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pellora::bench::startPictureWork(file, background));
+}
+BENCHMARK_CAPTURE(StartAgainUnchanged, ProgressivePhoto24MP, BenchPicture::ProgressivePhoto)
+    ->Unit(benchmark::kMicrosecond);
 
 void PlainLibjpegDecode(benchmark::State& state) {
     const std::string& file = pellora::bench::benchPictureFile(BenchPicture::SampleBackground);

@@ -1,5 +1,5 @@
-// What a cue costs the window's thread, from play() to the cue being handed to the device, and
-// what a long cue costs in memory and in the audio thread's work. SDL's dummy audio driver stands
+// What a cue costs the window's thread, from play() to the cue's first block being handed to the
+// device, and what a long cue costs in memory and in conversion work. SDL's dummy audio driver stands
 // in for a sound card unless SDL_AUDIODRIVER names another.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -11,12 +11,23 @@
 #include "bench/sound/CountingHeap.h"
 #include "tools/sounds/CueSynth.h"
 #include "tools/sounds/WavWriter.h"
+#include "ui/sound/CuePlayer.h"
 #include "ui/sound/CueStream.h"
-#include "ui/sound/SdlSoundPlayer.h"
+#include "ui/platform/SdlAudioOutput.h"
+#include "ui/platform/SdlSampleConverter.h"
 
 namespace {
 
-using pellora::ui::SdlSoundPlayer;
+using pellora::ui::CuePlayer;
+
+std::unique_ptr<CuePlayer> newPlayer() {
+    static const pellora::ui::AudioEvents events = pellora::ui::registerAudioEvents();
+    return std::make_unique<CuePlayer>(pellora::ui::AudioRequest{},
+                                       [](const pellora::ui::AudioRequest& request) {
+                                           return pellora::ui::SdlAudioOutput::open(request,
+                                                                                    events);
+                                       });
+}
 
 constexpr int LongCueSeconds = 120;
 
@@ -57,8 +68,8 @@ const CueFolder& cues() {
 const char* const CueNames[] = {"1.wav", "cheering.wav", "long.wav"};
 
 // Audio brought up and the device open, so that only the cue itself is timed.
-std::unique_ptr<SdlSoundPlayer> readyPlayer() {
-    auto player = std::make_unique<SdlSoundPlayer>();
+std::unique_ptr<CuePlayer> readyPlayer() {
+    auto player = newPlayer();
     player->play(cues().file("missing.wav"));
     return player;
 }
@@ -85,7 +96,7 @@ BENCHMARK(BM_PlayMissingFile)->Unit(benchmark::kMicrosecond);
 void BM_FirstCueOfTheRun(benchmark::State& state) {
     const std::string path = cues().file("1.wav");
     for (auto _ : state) {
-        auto player = std::make_unique<SdlSoundPlayer>();
+        auto player = newPlayer();
         player->play(path);
         state.PauseTiming();  // closing the device is not part of the cue
         player.reset();
@@ -95,20 +106,17 @@ void BM_FirstCueOfTheRun(benchmark::State& state) {
 BENCHMARK(BM_FirstCueOfTheRun)->Unit(benchmark::kMicrosecond);
 
 // A typical sound card's format: the long cue is resampled and widened on its way.
-SDL_AudioSpec cardFormat() {
-    SDL_AudioSpec spec{};
-    spec.freq = 48000;
-    spec.format = AUDIO_F32SYS;
-    spec.channels = 2;
-    return spec;
-}
+constexpr pellora::ui::AudioFormat CardFormat{pellora::ui::SampleFormat::F32, 2, 48000};
 
 std::unique_ptr<pellora::ui::CueStream> openLongCue() {
-    return pellora::ui::CueStream::openFile(cues().file("long.wav"), cardFormat());
+    return pellora::ui::CueStream::openFile(
+        cues().file("long.wav"), CardFormat, [](const pellora::ui::AudioFormat& from) {
+            return pellora::ui::SdlSampleConverter::make(from, CardFormat);
+        });
 }
 
-// Time to the long cue's first device buffer (512 frames) being ready: everything the window's
-// thread and then the audio thread do before the first sample can sound.
+// Time to the long cue's first device buffer (512 frames) being ready: everything done before
+// the first sample can sound.
 void BM_LongCueFirstBuffer(benchmark::State& state) {
     std::vector<std::uint8_t> buffer(512 * 8);
     for (auto _ : state) {
@@ -118,8 +126,8 @@ void BM_LongCueFirstBuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_LongCueFirstBuffer)->Unit(benchmark::kMicrosecond);
 
-// The whole two-minute cue read and converted, a device buffer at a time, as the audio thread
-// does while it plays: the most heap it held on top of what was held before, and the work.
+// The whole two-minute cue read and converted, a device buffer at a time: the most heap it held
+// on top of what was held before, and the work.
 void BM_LongCuePlayedThrough(benchmark::State& state) {
     std::vector<std::uint8_t> buffer(512 * 8);
     std::size_t heldBefore = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/sound/CueStream.h"
+#include "ui/platform/SdlSampleConverter.h"
 #include "ui/sound/WavParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -21,12 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (samples->offset > size || samples->bytes > size - samples->offset ||
         samples->bytes % samples->frameBytes() != 0)
         std::abort();
-    SDL_AudioSpec device{};
-    device.freq = 48000;
-    device.format = AUDIO_F32SYS;
-    device.channels = 2;
+    constexpr pellora::ui::AudioFormat device{pellora::ui::SampleFormat::F32, 2, 48000};
     const auto stream = pellora::ui::CueStream::open(
-        std::make_unique<pellora::ui::MemoryBytes>(file), *samples, device);
+        std::make_unique<pellora::ui::MemoryBytes>(file), *samples, device,
+        [device](const pellora::ui::AudioFormat& from) {
+            return pellora::ui::SdlSampleConverter::make(from, device);
+        });
     if (!stream)
         return 0;
     std::vector<std::uint8_t> buffer(4096);

@@ -1,6 +1,12 @@
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "tests/form/FormFixture.h"
+#include "tests/pictures/JpegFixtures.h"
 #include "tests/support/BoardSolver.h"
 
 namespace pellora::ui::testing {
@@ -211,6 +217,54 @@ TEST_F(FormTest, WinningByClicksSavesTheProgressAndDealsTheNextLevel) {
     EXPECT_EQ(form.Label5.caption(), "2");
     EXPECT_EQ(form.game().board().N, 6);
     EXPECT_EQ(form.vcLeft.value(), 60);
+}
+
+TEST_F(FormTest, StartDecodesALevelsPictureAgainOnlyWhenItsFileChanged) {
+    const auto photo = makeGradientJpeg(1600, 1200, {.progressive = true});
+    const auto otherPhoto = makeGradientJpeg(1600, 1000, {.progressive = true});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool decodedAgain;
+    };
+    const Case cases[] = {
+        {"unchanged", [] {}, false},
+        {"rewritten with another picture", [&] { writeFileBytes("bg1.jpg", otherPhoto); }, true},
+        {"touched",
+         [] {
+             std::filesystem::last_write_time(
+                 "bg1.jpg", std::filesystem::last_write_time("bg1.jpg") + std::chrono::hours(1));
+         },
+         true},
+        {"replaced by a copy of itself",
+         [] {
+             std::filesystem::copy_file("bg1.jpg", "copy.jpg");
+             std::filesystem::rename("copy.jpg", "bg1.jpg");
+         },
+         true},
+    };
+    activate();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFileBytes("bg1.jpg", photo);
+        click(centreOf(form.B_start));
+        const std::shared_ptr<Graphic> shown = form.Image1.picture();
+        shown->pixels();  // as the first drawing does
+        c.change();
+        click(centreOf(form.B_start));
+        EXPECT_EQ(form.Image1.picture() != shown, c.decodedAgain);
+        EXPECT_EQ(form.Image1.picture()->pixelsAtHand() == nullptr, c.decodedAgain);
+    }
+}
+
+TEST_F(FormTest, APictureThatFailedToDecodeTellsItsErrorAtEveryStart) {
+    writeFileBytes("bg1.jpg", {});
+    activate();
+    for (int start = 0; start < 2; ++start) {
+        click(centreOf(form.B_start));
+        const std::string error = pictureErrorOf([&] { form.Image1.picture()->pixels(); });
+        EXPECT_TRUE(error.starts_with("JPEG error #")) << error;
+    }
 }
 
 }  // namespace

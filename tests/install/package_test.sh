@@ -25,7 +25,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort)
 echo "Depends: $(field Depends)"
 for needed in fonts-liberation2 fonts-lato libsdl2-2.0-0 libjpeg62-turbo libfreetype6 \
-  libfontconfig1 libc6; do
+  libfontconfig1 libc6 libstdc++6; do
   grep -qx "$needed" <<<"$depends" || fail "does not depend on $needed"
 done
 grep -E -- '-dev$|^(gcc|g\+\+|clang|cmake|ninja-build|xvfb|xdotool|libgtest|libbenchmark)' \

@@ -5,7 +5,7 @@
 # Needs: GAME_DIR (the ready-to-play folder), CLOSE_WINDOW and XWD_PIXEL (the two helper tools).
 
 work=$(mktemp -d)
-# The games remember their font choices here rather than in the caller's home.
+# Whatever fontconfig caches for the games goes here rather than into the caller's home.
 export XDG_CACHE_HOME="$work/cache"
 xvfb_pid=""
 game_pid=""
@@ -25,9 +25,9 @@ fail() { echo "FAIL: $*" >&2; [ -f "$work/game.log" ] && cat "$work/game.log" >&
 # two sessions started at the same moment never end up sharing one screen. Without -noreset it
 # would reset whenever its last client leaves and refuse whoever connects meanwhile: a test that
 # starts the game twice, or a test program that opens its connections anew, would fail now and
-# then.
+# then. Arguments go to Xvfb.
 start_xvfb() {
-  Xvfb -noreset -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -noreset -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 200); do
     if [ "$(wc -l <"$work/display")" -ge 1 ]; then

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "tools/sounds/WavWriter.h"
 #include "ui/sound/AlertSound.h"
 #include "ui/sound/CueStream.h"
+#include "ui/platform/SdlSampleConverter.h"
 
 namespace pellora::ui {
 namespace {
@@ -17,12 +19,16 @@ using Bytes = std::vector<std::uint8_t>;
 using testing::s16Bytes;
 using testing::s16Samples;
 
-SDL_AudioSpec device(int freq, SDL_AudioFormat format, int channels) {
-    SDL_AudioSpec spec{};
-    spec.freq = freq;
-    spec.format = format;
-    spec.channels = static_cast<Uint8>(channels);
-    return spec;
+AudioFormat device(int rate, SampleFormat format, int channels) {
+    return {format, channels, rate};
+}
+
+MakeSampleConverter converterTo(const AudioFormat& device) {
+    return [device](const AudioFormat& from) { return SdlSampleConverter::make(from, device); };
+}
+
+std::unique_ptr<CueStream> openFile(const std::string& path, const AudioFormat& device) {
+    return CueStream::openFile(path, device, converterTo(device));
 }
 
 // `frames` frames of one little-endian sample value of `width` bytes in every channel.
@@ -46,10 +52,10 @@ Bytes readAll(CueStream& stream) {
     return out;
 }
 
-std::optional<Bytes> streamedForDevice(const PcmView& pcm, const SDL_AudioSpec& device) {
+std::optional<Bytes> streamedForDevice(const PcmView& pcm, const AudioFormat& device) {
     const WavSamples samples{pcm.format, pcm.channels, pcm.sampleRate, 0, pcm.samples.size()};
-    const auto stream =
-        CueStream::open(std::make_unique<MemoryBytes>(pcm.samples), samples, device);
+    const auto stream = CueStream::open(std::make_unique<MemoryBytes>(pcm.samples), samples,
+                                        device, converterTo(device));
     if (!stream) {
         return std::nullopt;
     }
@@ -67,7 +73,7 @@ TEST(CueStream, LeavesSamplesAloneWhenTheDeviceTakesThemAsTheyAre) {
     const Bytes bytes = s16Bytes(samples);
 
     const auto out =
-        streamedForDevice({SampleFormat::S16, 1, 22050, bytes}, device(22050, AUDIO_S16LSB, 1));
+        streamedForDevice({SampleFormat::S16, 1, 22050, bytes}, device(22050, SampleFormat::S16, 1));
 
     ASSERT_TRUE(out.has_value());
     EXPECT_EQ(s16Samples(*out), samples);
@@ -94,7 +100,7 @@ TEST(CueStream, BringsEveryFormatAndRateToTheDevice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto out = streamedForDevice({c.format, c.channels, c.rate, c.samples},
-                                           device(22050, AUDIO_S16LSB, 1));
+                                           device(22050, SampleFormat::S16, 1));
         ASSERT_TRUE(out.has_value());
         const std::vector<std::int16_t> samples = s16Samples(*out);
         const auto inFrames = c.samples.size() / (bytesPerSample(c.format) * c.channels);
@@ -112,7 +118,7 @@ TEST(CueStream, SpreadsMonoOverEveryDeviceChannel) {
     const std::vector<std::int16_t> mono = {100, -200, 300};
 
     const auto out = streamedForDevice({SampleFormat::S16, 1, 22050, s16Bytes(mono)},
-                                       device(22050, AUDIO_S16LSB, 2));
+                                       device(22050, SampleFormat::S16, 2));
 
     ASSERT_TRUE(out.has_value());
     const std::vector<std::int16_t> stereo = s16Samples(*out);
@@ -133,30 +139,67 @@ TEST(CueStream, LongCueFromAFileComesOutWhole) {
     }
     testing::writeFile(path, tools::encodeWav({.channels = 2, .sampleRate = 22050}, samples));
 
-    const auto stream = CueStream::openFile(path, device(22050, AUDIO_S16LSB, 2));
+    const auto stream = openFile(path, device(22050, SampleFormat::S16, 2));
     ASSERT_NE(stream, nullptr);
 
     EXPECT_TRUE(readAll(*stream) == samples);
 }
 
-TEST(CueStream, CueOfAFileCutShortWhilePlayingEndsEarly) {
-    const testing::TempFolder folder;
-    const std::string path = folder.file("oooh.wav");
-    const std::vector<std::int16_t> cue = testing::ramp(40000, -20000, 1);
-    testing::writeFile(path, tools::encodeWav16(cue, 22050));
-    const auto stream = CueStream::openFile(path, device(22050, AUDIO_S16LSB, 1));
-    ASSERT_NE(stream, nullptr);
+// `cp` onto a playing cue writes its bytes over the old ones in place. A cue of the usual few
+// seconds was read whole when it started and plays on as it was; a long one, read as it plays,
+// ends where the file changed. Neither ever plays the new bytes in the old file's format.
+TEST(CueStream, CueWhoseFileIsWrittenOverPlaysOnlyWhatItWasWhenItStarted) {
+    struct Case {
+        std::string name;
+        int samples;
+        bool playsWhole;
+    };
+    const Case cases[] = {
+        {"short cue", 40000, true},
+        {"long cue", 1'200'000, false},
+    };
+    const std::vector<std::int16_t> other = testing::ramp(30000, 7, 3);
+    const std::pair<std::string, Bytes> rewrites[] = {
+        {"cut short", {}},
+        {"another format", tools::encodeWav({.channels = 2, .sampleRate = 44100}, s16Bytes(other))},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [how, newBytes] : rewrites) {
+            SCOPED_TRACE(c.name + ", " + how);
+            const testing::TempFolder folder;
+            const std::string path = folder.file("1.wav");
+            std::vector<std::int16_t> cue(static_cast<std::size_t>(c.samples));
+            for (std::size_t i = 0; i < cue.size(); ++i) {
+                cue[i] = static_cast<std::int16_t>(-20000 + static_cast<int>(i % 40000));
+            }
+            testing::writeFile(path, tools::encodeWav16(cue, 22050));
+            // Written long ago, so that the rewrite shows even within the clock's resolution.
+            std::filesystem::last_write_time(
+                path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+            const auto stream = openFile(path, device(22050, SampleFormat::S16, 1));
+            ASSERT_NE(stream, nullptr);
+            Bytes first(8192);
+            ASSERT_EQ(stream->read(first), first.size());
 
-    std::filesystem::resize_file(path, tools::WavHeaderBytes + cue.size());  // half the samples
+            testing::writeFile(path, newBytes);  // in place, as cp does
 
-    const std::vector<std::int16_t> played = s16Samples(readAll(*stream));
-    EXPECT_LE(played.size(), cue.size() / 2);
-    EXPECT_TRUE(std::equal(played.begin(), played.end(), cue.begin()));
+            Bytes played = first;
+            const Bytes rest = readAll(*stream);
+            played.insert(played.end(), rest.begin(), rest.end());
+            const std::vector<std::int16_t> samples = s16Samples(played);
+            if (c.playsWhole) {
+                EXPECT_EQ(samples, cue);
+            } else {
+                EXPECT_LT(samples.size(), cue.size());
+                EXPECT_TRUE(std::equal(samples.begin(), samples.end(), cue.begin()));
+            }
+        }
+    }
 }
 
 TEST(CueStream, AlertIsAudibleAndFitsInHalfASecond) {
     const AlertSound alert;
-    const auto out = streamedForDevice(alert.view(), device(22050, AUDIO_S16LSB, 1));
+    const auto out = streamedForDevice(alert.view(), device(22050, SampleFormat::S16, 1));
 
     ASSERT_TRUE(out.has_value());
     const std::vector<std::int16_t> samples = s16Samples(*out);

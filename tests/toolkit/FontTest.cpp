@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ui/gfx/Bitmap.h"
 #include "ui/gfx/Painter.h"
@@ -53,6 +54,47 @@ TEST(SystemFontProviderTest, SameSpecSharesOneFontAndBoldDiffers) {
     EXPECT_EQ(fonts().font({"Arial", 19}), fonts().font({"Arial", 19}));
     EXPECT_GT(fonts().font({"Arial", 19, true})->measure("START").width,
               fonts().font({"Arial", 19})->measure("START").width);
+}
+
+// The three faces of the game come from their packages' files without asking the system; the
+// system is asked only for another family, such as the message boxes' desktop font.
+TEST(SystemFontProviderTest, KnownFacesNeedNoLookup) {
+    std::vector<std::string> asked;
+    SystemFontProvider provider([&](const FontSpec& spec) -> std::optional<FontChoice> {
+        asked.push_back(spec.family);
+        return std::nullopt;
+    });
+    for (const FontSpec& spec : {FontSpec{"Arial", 12}, FontSpec{"Arial", 19, true},
+                                 FontSpec{"Arial Black", 32}}) {
+        EXPECT_NO_THROW(provider.font(spec)) << spec.family;
+    }
+    EXPECT_TRUE(asked.empty());
+
+    provider.font({SystemFontProvider::MessageFamily, 12});
+    EXPECT_EQ(asked, std::vector<std::string>{SystemFontProvider::MessageFamily});
+}
+
+// The message font's file removed while the game runs, before any box needed it: the box's
+// text is drawn all the same, in a face of the game's font packages, and so is any family the
+// system cannot answer at all.
+TEST(SystemFontProviderTest, TextWhoseFaceCannotBeLoadedFallsBackToAPackagedFace) {
+    const std::filesystem::path desktopFont = testing::TempDir() + "desktop-font.ttf";
+    std::filesystem::copy_file("/usr/share/fonts/truetype/lato/Lato-Black.ttf", desktopFont,
+                               std::filesystem::copy_options::overwrite_existing);
+    SystemFontProvider provider([&](const FontSpec& spec) -> std::optional<FontChoice> {
+        if (spec.family == SystemFontProvider::MessageFamily)
+            return FontChoice{desktopFont.string()};
+        return std::nullopt;
+    });
+    std::filesystem::remove(desktopFont);
+
+    for (const std::string family : {SystemFontProvider::MessageFamily, "No Such Family"}) {
+        const auto regular = provider.freeTypeFont({family, 12});
+        EXPECT_EQ(regular->familyName(), "Liberation Sans") << family;
+        EXPECT_GT(regular->measure("CONGRATULATIONS!!!").width, 0);
+        EXPECT_GT(provider.font({family, 12, true})->measure("OK").width,
+                  regular->measure("OK").width);
+    }
 }
 
 TEST(FreeTypeFaceTest, RefusesWhatIsNoScalableFaceWhereverItFallsShort) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 // After GoogleTest: Xlib's macros (None, Bool, Status) would clash with its names.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
@@ -125,6 +126,53 @@ TEST_F(LostWindows, ErrorsAboutOtherWindowsReachTheHandlerBefore) {
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].request, late.request);
     }
+}
+
+// What the game asks on its own account and can do without: the focus (refused while a window
+// manager has not yet made the window viewable) and the properties of windows, its own or a
+// window manager's, that may be gone by the time the request arrives.
+TEST_F(LostWindows, RequestsTheGameCanDoWithoutEndNothing) {
+    Display* owner = owner_.get();
+    const Window unmapped =
+        XCreateSimpleWindow(owner, DefaultRootWindow(owner), 0, 0, 10, 10, 0, 0, 0);
+    const Window foreignGone = goneWindow(other_.get());
+    const Atom name = XInternAtom(owner, "WM_NAME", False);
+    const struct {
+        std::string name;
+        std::function<void()> send;
+    } requests[] = {
+        {"focus on a window not viewable",
+         [&] { XSetInputFocus(owner, unmapped, RevertToNone, CurrentTime); }},
+        {"focus on a window that is gone",
+         [&] { XSetInputFocus(owner, foreignGone, RevertToNone, CurrentTime); }},
+        {"property of a window that is gone",
+         [&] {
+             Atom type = 0;
+             int format = 0;
+             unsigned long count = 0, remaining = 0;
+             unsigned char* data = nullptr;
+             XGetWindowProperty(owner, foreignGone, name, 0, 1, False, AnyPropertyType, &type,
+                                &format, &count, &remaining, &data);
+             if (data != nullptr)
+                 XFree(data);
+         }},
+        {"property set on a window that is gone",
+         [&] {
+             XChangeProperty(owner, foreignGone, name, XA_STRING, 8, PropModeReplace,
+                             reinterpret_cast<const unsigned char*>("x"), 1);
+         }},
+        {"property deleted from a window that is gone",
+         [&] { XDeleteProperty(owner, foreignGone, name); }},
+    };
+    for (const auto& request : requests) {
+        SCOPED_TRACE(request.name);
+        seen.clear();
+        request.send();
+        XSync(owner, False);
+        EXPECT_TRUE(seen.empty());
+    }
+    XDestroyWindow(owner, unmapped);
+    XSync(owner, False);
 }
 
 }  // namespace

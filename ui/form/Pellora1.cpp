@@ -8,7 +8,6 @@
 #include "assets/TapePictures.h"
 #include "ui/board/BoardPositions.h"
 #include "ui/form/JpegGraphic.h"
-#include "ui/pictures/PictureFile.h"
 
 namespace pellora::ui {
 
@@ -276,7 +275,7 @@ void TForm1::fillBoardWithBackground() {
 
 void TForm1::loadBackground(const std::string& fileName) {
     // The board clips its background to its own height, however wide the window grows.
-    Image1.setPicture(std::make_shared<JpegGraphic>(loadPicture(fileName, Panel3.height())));
+    Image1.setPicture(background_.load(fileName, Panel3.height()));
 }
 
 void TForm1::showLedValue(game::LedValue which, int value) {

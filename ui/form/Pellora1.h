@@ -12,6 +12,7 @@
 #include "game/ProgressStore.h"
 #include "model/Commands.h"
 #include "model/RandomSource.h"
+#include "ui/form/ShownPictureFile.h"
 #include "ui/sound/SoundPlayer.h"
 #include "ui/text/Font.h"
 #include "ui/toolkit/Application.h"
@@ -153,6 +154,7 @@ class TForm1 : public Form, private game::GameScreen {
     void showNotice(const std::string& text) override;
 
     FormServices services_;
+    ShownPictureFile background_;
     std::array<TSpeedButton*, 15> TapeButtons{};  // index 0 unused
     game::GameFlow game_;
 };

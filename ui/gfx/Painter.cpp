@@ -129,17 +129,6 @@ Rect Painter::visiblePart(Point at, Size size) const {
     return Rect{at.x + origin_.x, at.y + origin_.y, size.width, size.height}.intersected(clip_);
 }
 
-template <typename VisitRow>
-void Painter::forEachVisibleRow(Size size, Point at, VisitRow visitRow) const {
-    const Rect visible = visiblePart(at, size);
-    if (visible.empty())
-        return;
-    const int sx = visible.left - (at.x + origin_.x);
-    const int sy = visible.top - (at.y + origin_.y);
-    for (int y = 0; y < visible.height; ++y)
-        visitRow(sy + y, sx, target_->row(visible.top + y) + visible.left, visible.width);
-}
-
 void Painter::drawBitmap(const Bitmap& source, Point at) {
     forEachVisibleRow(source.size(), at, [&](int y, int x, Color* to, int count) {
         std::copy_n(source.row(y) + x, count, to);

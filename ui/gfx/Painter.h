@@ -19,10 +19,8 @@ class Painter {
     // A painter with the same origin whose clip is narrowed to `area` (own coordinates).
     Painter clipped(const Rect& area) const;
 
-    Bitmap& target() const { return *target_; }
     // The clip rectangle in this painter's own coordinates.
     Rect clip() const { return clip_.translated(-origin_.x, -origin_.y); }
-    Point origin() const { return origin_; }
 
     void setPixel(int x, int y, Color c);
     void invertPixel(int x, int y);
@@ -49,6 +47,13 @@ class Painter {
     void readInto(Bitmap& to, Point at) const;
     // Whether the target shows `picture`, placed at `at`, everywhere the clip lets it be drawn.
     bool shows(const Bitmap& picture, Point at) const;
+    // For pictures of the caller's own format: hands each row of a `size` block placed at `at`,
+    // cut to the clip, to paintRow(blockRow, blockColumn, targetPixels, count), where
+    // targetPixels holds the `count` pixels from (blockColumn, blockRow) of the block on.
+    template <typename PaintRow>
+    void paintRows(Point at, Size size, PaintRow paintRow) {
+        forEachVisibleRow(size, at, paintRow);
+    }
 
   private:
     Painter(Bitmap* target, Point origin, Rect clip)
@@ -59,7 +64,15 @@ class Painter {
     // Hands each visible row of a `size` block placed at `at` to
     // visitRow(blockRow, blockColumn, targetPixels, count).
     template <typename VisitRow>
-    void forEachVisibleRow(Size size, Point at, VisitRow visitRow) const;
+    void forEachVisibleRow(Size size, Point at, VisitRow visitRow) const {
+        const Rect visible = visiblePart(at, size);
+        if (visible.empty())
+            return;
+        const int sx = visible.left - (at.x + origin_.x);
+        const int sy = visible.top - (at.y + origin_.y);
+        for (int y = 0; y < visible.height; ++y)
+            visitRow(sy + y, sx, target_->row(visible.top + y) + visible.left, visible.width);
+    }
 
     Bitmap* target_;
     Point origin_;  // where local (0, 0) lies in the target

@@ -46,6 +46,8 @@ class JpegPicture {
     const Bitmap& pixels() const;
     // Whether the first drawing has happened (decoded, successfully or not).
     bool isDecoded() const { return pixels_.has_value(); }
+    // Whether the first drawing has happened and its decoding failed.
+    bool decodingFailed() const { return pixels_.has_value() && pixels_->empty(); }
 
   private:
     JpegPicture(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> stream,

@@ -47,12 +47,11 @@ bool videoDriverNamed() {
     return named != nullptr && *named != '\0';
 }
 
-// Our windows take keys and clicks but never typed text, so no key sequence ever needs composing.
-// Yet opening the display has Xlib's input method read the locale's whole table of compose
-// sequences (some 6,000 lines for UTF-8 locales): over a third of the work before the first frame
-// and half a megabyte kept for the life of the program. An empty table spares both.
-void skipComposeTable() {
-    setenv("XCOMPOSEFILE", "/dev/null", 1);
+// SDL prefers a DirectColor visual wherever the server offers one, for gamma ramps we never set;
+// window managers and compositors that draw frames in the screen's default visual then paint
+// our title bars black. Left to it, SDL takes the default visual's kind, TrueColor.
+void keepDefaultVisual() {
+    setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 1);
 }
 
 }  // namespace
@@ -61,7 +60,10 @@ EventLoop::EventLoop(Application& application) : application_(&application) {
     // The software path keeps every pixel exact and spares loading a GL driver.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    skipComposeTable();
+    // A windowed game has no business asking the compositor to stop compositing the desktop:
+    // the screen would flicker as the game starts and ends.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    keepDefaultVisual();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
     // With no display at all SDL falls back to a driver that shows nothing; a player would face
@@ -107,8 +109,10 @@ void EventLoop::closeLostWindow(const SDL_Event& event) {
         return;
     const auto found = std::find_if(windows_.begin(), windows_.end(),
                                     [&](Window* w) { return w->nativeId() == *lost; });
-    if (found != windows_.end())
-        runGuarded([w = *found] { w->requestClose(); });
+    if (found == windows_.end())
+        return;
+    (*found)->markLost();
+    runGuarded([w = *found] { w->requestClose(); });
 }
 
 void EventLoop::report() {
@@ -157,9 +161,9 @@ void EventLoop::handle(const SDL_Event& event, Window* modal) {
     const bool input = modal == nullptr || modal == target;
     if (!input && event.type == SDL_WINDOWEVENT &&
         event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-        // The box stays in front of the window it blocks.
-        SDL_RaiseWindow(modal->handle());
-        SDL_SetWindowInputFocus(modal->handle());
+        // The box stays in front of the window it blocks, and comes back with it when it was
+        // minimised on its own.
+        modal->bringForward();
     }
     runGuarded([&] { target->handle(event, input); });
 }

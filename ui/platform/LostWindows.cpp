@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xproto.h>
 
 #include <algorithm>
 #include <mutex>
 #include <vector>
+
+#include "ui/platform/HeldKeys.h"
+#include "ui/platform/WindowManagerHints.h"
 
 namespace pellora::ui {
 
@@ -22,15 +26,29 @@ bool isOwnWindow(NativeWindowId window) {
     return std::find(ownWindows.begin(), ownWindows.end(), window) != ownWindows.end();
 }
 
+bool canDoWithout(unsigned char request) {
+    switch (request) {
+        case X_SetInputFocus:
+        case X_GetProperty:
+        case X_ChangeProperty:
+        case X_DeleteProperty:
+            return true;
+        default:
+            return false;
+    }
+}
+
 int dropErrorsAboutOwnWindows(Display* display, XErrorEvent* error) {
     // A window of ours that X calls unknown can only be one that is gone.
     const bool aboutLostWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
-    if (aboutLostWindow && isOwnWindow(error->resourceid))
+    if ((aboutLostWindow && isOwnWindow(error->resourceid)) || canDoWithout(error->request_code))
         return 0;
     return previousHandler != nullptr ? previousHandler(display, error) : 0;
 }
 
 int keepOnlyDestructions(void*, SDL_Event* event) {
+    noteEventTime(*event);
+    noteKeyEvent(*event);
     return event->type != SDL_SYSWMEVENT || destroyedWindowOf(*event) ? 1 : 0;
 }
 
@@ -51,6 +69,20 @@ void rememberOwnWindow(NativeWindowId window) {
         return;
     const std::scoped_lock lock(ownWindowsLock);
     ownWindows.push_back(window);
+}
+
+void letGoOfLostWindow(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return;
+    XEvent unmapped{};
+    unmapped.xunmap.type = UnmapNotify;
+    unmapped.xunmap.display = info.info.x11.display;
+    unmapped.xunmap.event = info.info.x11.window;
+    unmapped.xunmap.window = info.info.x11.window;
+    // Should SDL not wait, the report stays queued and is dropped as one about no window of its.
+    XPutBackEvent(info.info.x11.display, &unmapped);
 }
 
 NativeWindowId nativeIdOf(SDL_Window* window) {

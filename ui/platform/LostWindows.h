@@ -18,15 +18,24 @@ namespace pellora::ui {
 using NativeWindowId = unsigned long;
 
 // Drops every X error about a window of ours that no longer exists (SDL's late wakeups of a
-// window that just closed, drawing to a window another program destroyed); every other error
-// goes on to the handler in place before. Call before the display is opened, so that SDL keeps
-// this handler as the one it hands errors on to.
+// window that just closed, drawing to a window another program destroyed), and every error of a
+// request the game can do without: the focus, which the server refuses for a window that a
+// window manager has not made viewable yet, and the properties through which our windows and
+// the window manager talk, whose windows may be gone by the time the request arrives. Every
+// other error goes on to the handler in place before. Call before the display is opened, so that
+// SDL keeps this handler as the one it hands errors on to.
 void dropErrorsAboutLostWindows();
 
 // Has SDL report the destruction of a window as an SDL_SYSWMEVENT, and only that of the window
-// system's own events, which would otherwise wake the event loop for nothing. Call once SDL's
-// video runs.
+// system's own events, which would otherwise wake the event loop for nothing. On the way, their
+// times and the keys held are noted (see WindowManagerHints and HeldKeys). Call once SDL's video
+// runs.
 void watchForLostWindows();
+
+// Destroying a window has SDL hide it first and wait for the server to report it unmapped: a
+// report that never comes for a window that is already gone. This hands SDL that report, so
+// that the window can be destroyed. Call just before destroying a window known to be gone.
+void letGoOfLostWindow(SDL_Window* window);
 
 // Remembers a window as ours for good: errors about it may still arrive after it is gone.
 void rememberOwnWindow(NativeWindowId window);

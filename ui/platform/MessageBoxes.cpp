@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <string>
 
+#include "ui/platform/BoxWindowSetup.h"
 #include "ui/platform/EventLoop.h"
-#include "ui/platform/SystemFontProvider.h"
 #include "ui/platform/Window.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/boxes/MessageBoxForm.h"
@@ -46,9 +45,8 @@ void runBox(EventLoop& loop, FontProvider& fonts, std::string_view text, bool wi
         Window box(loop, form, app.title(), form.layout().client,
                    {.resizable = false, .dialog = true});
         box.onCloseRequest = [&form] { form.close(); };
-        if (owner != nullptr)
-            SDL_SetWindowModalFor(box.handle(), owner->handle());
-        box.setFirstPosition(centredOn(screen, form.layout().client));
+        const BoxWindowSetup setup(box, owner, fonts, app.title(), text);
+        box.centreFrameOn(screen);
         loop.runGuarded([&] { box.show(); });
         loop.runModal(box, [&form] { return form.closed(); });
     }
@@ -59,28 +57,12 @@ void runBox(EventLoop& loop, FontProvider& fonts, std::string_view text, bool wi
 
 }  // namespace
 
-FontSpec messageFont() {
-    return {SystemFontProvider::MessageFamily, 12, false};
-}
-
 void showNotice(EventLoop& loop, FontProvider& fonts, std::string_view text) {
     runBox(loop, fonts, text, false);
 }
 
 void showErrorBox(EventLoop& loop, FontProvider& fonts, std::string_view text) {
     runBox(loop, fonts, text, true);
-}
-
-void showApplicationError(std::string_view text) {
-    std::fprintf(stderr, "Application Error\n%.*s\n", static_cast<int>(text.size()), text.data());
-    try {
-        Application app("Application Error");
-        EventLoop loop(app);
-        SystemFontProvider fonts;
-        showErrorBox(loop, fonts, text);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "(no error box: %s)\n", e.what());
-    }
 }
 
 }  // namespace pellora::ui

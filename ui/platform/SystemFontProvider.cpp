@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "ui/platform/FontconfigLibrary.h"
+#include "ui/platform/Fontconfig.h"
+#include "ui/platform/KnownFontFiles.h"
 #include "ui/text/FreeTypeFont.h"
 
 namespace pellora::ui {
@@ -11,52 +12,65 @@ namespace {
 
 struct Request {
     std::string family;
-    int weight = FC_WEIGHT_REGULAR;
+    FontWeight weight = FontWeight::Regular;
 };
 
 // Families we are asked for by their Windows names, mapped to what a Linux desktop has.
 Request translate(const FontSpec& spec) {
     if (spec.family == "Arial Black")
-        return {"Lato", FC_WEIGHT_BLACK};
-    return {spec.family, spec.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR};
+        return {"Lato", FontWeight::Black};
+    return {spec.family, spec.bold ? FontWeight::Bold : FontWeight::Regular};
+}
+
+std::optional<FontChoice> locate(const Fontconfig& fontconfig, const FontSpec& spec) {
+    Request request = translate(spec);
+    auto match = fontconfig.bestMatch(request.family, request.weight);
+    // A substitute family we asked for by name but that is not installed: fall back to a bold
+    // sans rather than whatever fontconfig offers at regular weight.
+    if (match && spec.family == "Arial Black" && match->family != request.family) {
+        request = {"sans-serif", FontWeight::Bold};
+        match = fontconfig.bestMatch(request.family, request.weight);
+    }
+    if (!match || match->file.empty())
+        return std::nullopt;
+    const bool synthesizeBold = request.weight != FontWeight::Regular && !match->bold;
+    return FontChoice{match->file, match->index, synthesizeBold};
 }
 
 }  // namespace
 
-SystemFontProvider::SystemFontProvider(std::optional<FontChoiceCache> choices)
-    : library_(std::make_shared<FreeTypeLibrary>()), choices_(std::move(choices)) {}
+FontLookup fontconfigLookup() {
+    return [fontconfig = std::shared_ptr<const Fontconfig>()](
+               const FontSpec& spec) mutable -> std::optional<FontChoice> {
+        if (!fontconfig)
+            fontconfig = std::make_shared<const Fontconfig>();
+        return locate(*fontconfig, spec);
+    };
+}
+
+SystemFontProvider::SystemFontProvider(FontLookup lookup)
+    : library_(std::make_shared<FreeTypeLibrary>()), lookup_(std::move(lookup)) {}
 
 SystemFontProvider::~SystemFontProvider() = default;
 
 FontChoice SystemFontProvider::choose(const FontSpec& spec) {
-    // A remembered file that no longer loads is asked of fontconfig again.
-    if (choices_) {
-        if (auto remembered = choices_->find(spec.family, spec.bold);
-            remembered && opens(*remembered))
-            return *remembered;
+    if (auto known = knownFontFile(spec); known && opens(*known))
+        return *known;
+    if (auto found = lookUp(spec); found && opens(*found))
+        return *found;
+    for (const FontChoice& packaged : packagedFaces(spec.bold)) {
+        if (opens(packaged))
+            return packaged;
     }
-    FontChoice choice = locate(spec);
-    if (choices_)
-        choices_->remember(spec.family, spec.bold, choice);
-    return choice;
+    throw std::runtime_error("No font found for " + spec.family);
 }
 
-FontChoice SystemFontProvider::locate(const FontSpec& spec) {
-    if (!fontconfig_)
-        fontconfig_ = std::make_unique<const FontconfigLibrary>();
-    Request request = translate(spec);
-    auto match = fontconfig_->bestMatch(request.family, request.weight);
-    // A substitute family we asked for by name but that is not installed: fall back to a bold
-    // sans rather than whatever fontconfig offers at regular weight.
-    if (match && spec.family == "Arial Black" && match->family != request.family) {
-        request = {"sans-serif", FC_WEIGHT_BOLD};
-        match = fontconfig_->bestMatch(request.family, request.weight);
+std::optional<FontChoice> SystemFontProvider::lookUp(const FontSpec& spec) {
+    try {
+        return lookup_(spec);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;  // fontconfig would not start: the packaged faces may still serve
     }
-    if (!match || match->file.empty())
-        throw std::runtime_error("No font found for " + spec.family);
-    const bool synthesizeBold =
-        request.weight >= FC_WEIGHT_BOLD && match->weight < FC_WEIGHT_DEMIBOLD;
-    return {match->file, match->index, synthesizeBold};
 }
 
 std::shared_ptr<const FreeTypeFace> SystemFontProvider::face(const FontChoice& choice) {
@@ -71,6 +85,7 @@ bool SystemFontProvider::opens(const FontChoice& choice) {
         face(choice);
         return true;
     } catch (const std::runtime_error&) {
+        faces_.erase({choice.path, choice.index});
         return false;
     }
 }
@@ -79,12 +94,12 @@ std::shared_ptr<const FreeTypeFont> SystemFontProvider::freeTypeFont(const FontS
     const auto key = std::make_tuple(spec.family, spec.height, spec.bold);
     if (auto found = fonts_.find(key); found != fonts_.end())
         return found->second;
-    // Sizes of one family and weight are one file: fontconfig is asked once for it.
+    // Sizes of one family and weight are one file, chosen once.
     const auto familyKey = std::make_pair(spec.family, spec.bold);
-    auto located = files_.find(familyKey);
-    if (located == files_.end())
-        located = files_.emplace(familyKey, choose(spec)).first;
-    const FontChoice& file = located->second;
+    auto chosen = files_.find(familyKey);
+    if (chosen == files_.end())
+        chosen = files_.emplace(familyKey, choose(spec)).first;
+    const FontChoice& file = chosen->second;
     auto font = std::make_shared<const FreeTypeFont>(face(file), spec.height, file.synthesizeBold);
     fonts_.emplace(key, font);
     return font;

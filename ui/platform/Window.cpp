@@ -7,67 +7,23 @@
 
 #include "ui/gfx/PrefaultingAllocator.h"
 #include "ui/platform/EventLoop.h"
+#include "ui/platform/HeldKeys.h"
+#include "ui/platform/SdlInput.h"
 #include "ui/toolkit/WindowEvent.h"
+#include "ui/toolkit/boxes/MessageBoxLayout.h"
 
 namespace pellora::ui {
 
 namespace {
 
-std::optional<MouseButton> buttonOf(Uint8 sdlButton) {
-    switch (sdlButton) {
-        case SDL_BUTTON_LEFT:
-            return MouseButton::Left;
-        case SDL_BUTTON_RIGHT:
-            return MouseButton::Right;
-        case SDL_BUTTON_MIDDLE:
-            return MouseButton::Middle;
-        default:
-            return std::nullopt;
-    }
-}
-
-KeyEvent keyOf(const SDL_Keysym& sym) {
-    KeyEvent key;
-    key.shift = (sym.mod & KMOD_SHIFT) != 0;
-    switch (sym.sym) {
-        case SDLK_TAB:
-            key.key = Key::Tab;
-            break;
-        case SDLK_SPACE:
-            key.key = Key::Space;
-            break;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            key.key = Key::Enter;
-            break;
-        case SDLK_ESCAPE:
-            key.key = Key::Escape;
-            break;
-        case SDLK_LEFT:
-            key.key = Key::Left;
-            break;
-        case SDLK_RIGHT:
-            key.key = Key::Right;
-            break;
-        case SDLK_UP:
-            key.key = Key::Up;
-            break;
-        case SDLK_DOWN:
-            key.key = Key::Down;
-            break;
-        default:
-            if ((sym.sym >= SDLK_a && sym.sym <= SDLK_z) ||
-                (sym.sym >= SDLK_0 && sym.sym <= SDLK_9)) {
-                key.key = Key::Character;
-                key.character = static_cast<char32_t>(sym.sym);
-            }
-            break;
-    }
-    return key;
-}
-
 Rect rectOf(const SDL_Rect& r) {
     return {r.x, r.y, r.w, r.h};
+}
+
+// Where the frame's top-left corner goes for the frame to stand centred on `area`.
+Point frameCentredOn(const Rect& area, Size client, const FrameExtents& frame) {
+    return centredOn(
+        area, {client.width + frame.left + frame.right, client.height + frame.top + frame.bottom});
 }
 
 }  // namespace
@@ -94,8 +50,6 @@ Window::Window(EventLoop& loop, Form& form, const std::string& caption, Size cli
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (style.resizable && !style.dialog)
         flags |= SDL_WINDOW_RESIZABLE;
-    if (style.dialog)
-        flags |= SDL_WINDOW_UTILITY;
     window_ =
         SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                          std::max(clientSize.width, 1), std::max(clientSize.height, 1), flags);
@@ -104,6 +58,9 @@ Window::Window(EventLoop& loop, Form& form, const std::string& caption, Size cli
     id_ = SDL_GetWindowID(window_);
     nativeId_ = nativeIdOf(window_);
     rememberOwnWindow(nativeId_);
+    if (style.dialog)
+        markAsModalDialog(window_);
+    dialog_ = style.dialog;
     form_->resize(clientSize);
     form_->canvas().setPresenter(this);
     loop_->add(*this);
@@ -113,6 +70,8 @@ Window::~Window() {
     loop_->remove(*this);
     form_->canvas().setPresenter(nullptr);
     form_->canvas().lendPixels(nullptr, {});
+    if (lost_)
+        letGoOfLostWindow(window_);
     SDL_DestroyWindow(window_);
 }
 
@@ -142,9 +101,18 @@ Rect Window::displayBounds() const {
     return rectOf(r);
 }
 
+void Window::centreFrameOn(const Rect& area) {
+    const auto frame = frameExtents(window_);
+    setFirstPosition(frameCentredOn(area, form_->clientSize(), frame.value_or(FrameExtents{})));
+    if (!frame)
+        pendingFrameCentre_ = area;
+}
+
 void Window::show() {
     if (!placed_ && firstPosition_)
         setClientPosition(*firstPosition_);
+    announceUserTime(window_);
+    // Where no window manager runs, SDL gives the window the focus once it is mapped.
     SDL_ShowWindow(window_);
     shown_ = true;
     if (!placed_ && firstPosition_) {
@@ -155,16 +123,32 @@ void Window::show() {
             (top != 0 || left != 0))
             setClientPosition({firstPosition_->x + left, firstPosition_->y + top});
     }
+    if (!placed_ && pendingFrameCentre_) {
+        if (const auto frame = frameExtents(window_))
+            moveFrameTo(window_, frameCentredOn(*pendingFrameCentre_, form_->clientSize(), *frame));
+        pendingFrameCentre_.reset();
+    }
     placed_ = true;
     // The first painting, which the activation below may already start, goes into the surface.
     windowSurface();
-    takeFocus();
+    form_->dispatch(events::FocusIn{});
 }
 
 void Window::takeFocus() {
+    bringForward();
+    form_->dispatch(events::FocusIn{});
+}
+
+void Window::bringForward() {
+    if (windowManagerRuns(window_)) {
+        // Mapping a minimised window asks the window manager to restore it; the focus is then
+        // the window manager's to give.
+        mapRaised(window_);
+        askToActivate(window_);
+        return;
+    }
     SDL_RaiseWindow(window_);
     SDL_SetWindowInputFocus(window_);
-    form_->dispatch(events::FocusIn{});
 }
 
 void Window::requestClose() {
@@ -260,46 +244,25 @@ void Window::handle(const SDL_Event& event, bool input) {
         default:
             break;
     }
-    if (!input)
+    if (!input || dispatchMouseEvent(*form_, event, {}))
         return;
     switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (const auto button = buttonOf(event.button.button)) {
-                if (*button == MouseButton::Left)
-                    SDL_CaptureMouse(SDL_TRUE);
-                // The desktop alternates: press, double click, press, double click…
-                const bool doubleClick = event.button.clicks >= 2 && event.button.clicks % 2 == 0;
-                form_->dispatch(
-                    events::MouseDown{{event.button.x, event.button.y}, *button, doubleClick});
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (const auto button = buttonOf(event.button.button)) {
-                if (*button == MouseButton::Left)
-                    SDL_CaptureMouse(SDL_FALSE);
-                form_->dispatch(events::MouseUp{{event.button.x, event.button.y}, *button});
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            form_->dispatch(events::MouseMove{{event.motion.x, event.motion.y}});
-            break;
-        case SDL_MOUSEWHEEL: {
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
-            const int steps =
-                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-            form_->dispatch(events::MouseWheel{{x, y}, steps});
-            break;
-        }
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
+            // A held key repeats: its repeats close nothing, neither the window the key closed
+            // a box over, nor the next box, which answers only a fresh press.
+            const bool repeat = event.key.repeat != 0 || !firstPressOfHold(event.key.keysym.sym);
+            if (repeat && dialog_)
+                break;
             if (event.key.keysym.sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT) != 0) {
-                requestClose();
+                if (!repeat)
+                    requestClose();
                 break;
             }
-            form_->dispatch(events::KeyDown{keyOf(event.key.keysym)});
+            form_->dispatch(events::KeyDown{keyEventOf(event.key.keysym)});
             break;
+        }
         case SDL_KEYUP:
-            form_->dispatch(events::KeyUp{keyOf(event.key.keysym)});
+            form_->dispatch(events::KeyUp{keyEventOf(event.key.keysym)});
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 
 #include "ui/gfx/Bitmap.h"
 #include "ui/platform/LostWindows.h"
+#include "ui/platform/WindowManagerHints.h"
 #include "ui/toolkit/Form.h"
 
 struct SDL_Window;
@@ -20,7 +21,7 @@ class EventLoop;
 
 struct WindowStyle {
     bool resizable = true;  // sizing frame with minimise and maximise buttons
-    bool dialog = false;    // a modal box: a title bar with a close button only
+    bool dialog = false;    // a modal box: a dialog to the window manager, held keys do not repeat
 };
 
 // The rectangle that holds every display, in screen coordinates.
@@ -54,12 +55,23 @@ class Window final : private Presenter {
     // The bounds of the display that shows (most of) the window.
     Rect displayBounds() const;
 
-    // Maps the window (placing it the first time), raises it and takes the keyboard focus, so
-    // that it activates even where no window manager hands out the focus. The form's
-    // activation handlers run before this returns and may throw.
+    // Has the window first show with its frame, as the window manager draws it, centred on
+    // `area`. A window manager that tells the frame only once the window is mapped has the
+    // window moved there as it shows.
+    void centreFrameOn(const Rect& area);
+
+    // Maps the window (placing it the first time) and activates its form. Where a window
+    // manager runs, it decides whether the new window takes the focus, told when the player last
+    // did something in the game; where none runs, the window takes it. The form's activation
+    // handlers run before this returns and may throw.
     void show();
-    // Gives the window the keyboard focus again, as a box does for the window below it.
+    // Activates the window again, as a box does for the window below it.
     void takeFocus();
+    // Raises the window, restored if it was minimised, and asks for the focus: through the window
+    // manager where one runs, directly where none does.
+    void bringForward();
+    // The window is gone (another program destroyed it): destroying it waits for nothing.
+    void markLost() { lost_ = true; }
 
     // Handles one SDL event addressed to this window. With `input` false only what keeps the
     // picture right is handled: exposure, size changes and loss of focus.
@@ -87,11 +99,16 @@ class Window final : private Presenter {
     NativeWindowId nativeId_ = 0;
     bool shown_ = false;
     bool placed_ = false;
+    bool dialog_ = false;
+    bool lost_ = false;
     // Exposed since the last paint: the whole canvas is shown once it is painted.
     bool exposed_ = false;
     // The window surface's pixels whose pages are mapped already.
     const void* preparedSurface_ = nullptr;
     std::optional<Point> firstPosition_;
+    // Where the frame is to be centred, while its size is still to be learnt from the window
+    // manager.
+    std::optional<Rect> pendingFrameCentre_;
 };
 
 }  // namespace pellora::ui

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <vector>
 
 namespace pellora::ui {
 
@@ -16,6 +17,15 @@ class ByteSource {
     virtual bool read(std::uint64_t offset, std::span<std::uint8_t> into) = 0;
 };
 
+// Copies the bytes of `bytes` from `offset` on into `into`; false when they are not all there.
+inline bool copyOut(std::span<const std::uint8_t> bytes, std::uint64_t offset,
+                    std::span<std::uint8_t> into) {
+    if (offset > bytes.size() || into.size() > bytes.size() - offset)
+        return false;
+    std::memcpy(into.data(), bytes.data() + offset, into.size());
+    return true;
+}
+
 // Bytes already in memory, not owned.
 class MemoryBytes final : public ByteSource {
   public:
@@ -23,14 +33,25 @@ class MemoryBytes final : public ByteSource {
 
     std::uint64_t size() const override { return bytes_.size(); }
     bool read(std::uint64_t offset, std::span<std::uint8_t> into) override {
-        if (offset > bytes_.size() || into.size() > bytes_.size() - offset)
-            return false;
-        std::memcpy(into.data(), bytes_.data() + offset, into.size());
-        return true;
+        return copyOut(bytes_, offset, into);
     }
 
   private:
     std::span<const std::uint8_t> bytes_;
+};
+
+// Bytes in memory of its own.
+class HeldBytes final : public ByteSource {
+  public:
+    explicit HeldBytes(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+    std::uint64_t size() const override { return bytes_.size(); }
+    bool read(std::uint64_t offset, std::span<std::uint8_t> into) override {
+        return copyOut(bytes_, offset, into);
+    }
+
+  private:
+    std::vector<std::uint8_t> bytes_;
 };
 
 }  // namespace pellora::ui

@@ -14,13 +14,13 @@ std::unique_ptr<CueFile> CueFile::open(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return nullptr;
-    auto file = std::make_unique<CueFile>(OpenedKey{}, fd, 0);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return nullptr;
-    file->size_ = static_cast<std::uint64_t>(info.st_size);
-    return file;
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    auto file = std::make_unique<CueFile>(OpenedKey{}, fd, info);
+    return regular ? std::move(file) : nullptr;
 }
+
+CueFile::CueFile(OpenedKey, int fd, const struct stat& opened) : fd_(fd), opened_(opened) {}
 
 CueFile::~CueFile() {
     ::close(fd_);
@@ -34,7 +34,7 @@ bool CueFile::read(std::uint64_t offset, std::span<std::uint8_t> into) {
     if (!inWindow) {
         windowOffset_ = offset;
         windowBytes_ = static_cast<std::size_t>(
-            std::min<std::uint64_t>(WindowBytes, size_ > offset ? size_ - offset : 0));
+            std::min<std::uint64_t>(WindowBytes, size() > offset ? size() - offset : 0));
         if (windowBytes_ < into.size() ||
             !readFully(offset, std::span(window_).first(windowBytes_))) {
             windowBytes_ = 0;
@@ -57,7 +57,17 @@ bool CueFile::readFully(std::uint64_t offset, std::span<std::uint8_t> into) cons
             return false;  // a read error, or the file shrank under us
         filled += static_cast<std::size_t>(got);
     }
-    return true;
+    // Asked after the read: bytes read before any change are the file as it was opened.
+    return unchangedSinceOpened();
+}
+
+bool CueFile::unchangedSinceOpened() const {
+    struct stat now {};
+    const auto same = [](const timespec& a, const timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return ::fstat(fd_, &now) == 0 && now.st_size == opened_.st_size &&
+           same(now.st_mtim, opened_.st_mtim) && same(now.st_ctim, opened_.st_ctim);
 }
 
 }  // namespace pellora::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,6 +13,9 @@ namespace pellora::ui {
 
 // A cue's file, open for as long as the cue plays. Small reads (chunk headers) are served from
 // one window of the file, so walking a file of many chunks costs few system calls.
+// Bytes are given only as the file held them when it was opened: a file written over in place
+// while it plays (`cp` onto it) fails every read from then on, rather than handing out the new
+// bytes as if they followed the old header.
 class CueFile final : public ByteSource {
     struct OpenedKey {
         explicit OpenedKey() = default;
@@ -21,22 +26,23 @@ class CueFile final : public ByteSource {
     // directory, a device or a pipe.
     static std::unique_ptr<CueFile> open(const std::string& path);
 
-    CueFile(OpenedKey, int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+    CueFile(OpenedKey, int fd, const struct stat& opened);
     CueFile(const CueFile&) = delete;
     CueFile& operator=(const CueFile&) = delete;
     ~CueFile() override;
 
-    // The size when the file was opened; reads past what it holds now fail.
-    std::uint64_t size() const override { return size_; }
+    // The size when the file was opened.
+    std::uint64_t size() const override { return static_cast<std::uint64_t>(opened_.st_size); }
     bool read(std::uint64_t offset, std::span<std::uint8_t> into) override;
 
   private:
     bool readFully(std::uint64_t offset, std::span<std::uint8_t> into) const;
+    bool unchangedSinceOpened() const;
 
     static constexpr std::size_t WindowBytes = 4096;
 
     int fd_;
-    std::uint64_t size_;
+    struct stat opened_;
     std::array<std::uint8_t, WindowBytes> window_{};
     std::uint64_t windowOffset_ = 0;
     std::size_t windowBytes_ = 0;

@@ -11,20 +11,8 @@ namespace {
 // cue's first sound short (bench_sound: BM_LongCueFirstBuffer).
 constexpr std::size_t BlockBytes = 4096;
 
-SDL_AudioFormat sdlFormatOf(SampleFormat format) {
-    switch (format) {
-        case SampleFormat::U8:
-            return AUDIO_U8;
-        case SampleFormat::S16:
-            return AUDIO_S16LSB;
-        case SampleFormat::S24:  // widened to 32 bits first; SDL has no 24-bit format
-        case SampleFormat::S32:
-            return AUDIO_S32LSB;
-        case SampleFormat::F32:
-            return AUDIO_F32LSB;
-    }
-    return AUDIO_S16LSB;
-}
+// Samples of more than a few seconds are read as they play; fewer are read whole at the start.
+constexpr std::uint64_t HeldSampleBytes = std::uint64_t{1} << 20;
 
 // Each 3-byte sample becomes the top three bytes of a 32-bit one, keeping its sign and scale.
 void widen24To32(std::span<const std::uint8_t> samples, std::vector<std::uint8_t>& wide) {
@@ -36,43 +24,55 @@ void widen24To32(std::span<const std::uint8_t> samples, std::vector<std::uint8_t
     }
 }
 
-std::uint64_t deviceBytesOf(const WavSamples& samples, const SDL_AudioSpec& device) {
+std::uint64_t deviceBytesOf(const WavSamples& samples, const AudioFormat& device) {
     const std::uint64_t frames = samples.bytes / samples.frameBytes();
     const auto rate = static_cast<std::uint64_t>(samples.sampleRate);
     const std::uint64_t deviceFrames =
-        (frames * static_cast<std::uint64_t>(device.freq) + rate / 2) / rate;
-    return deviceFrames * SDL_AUDIO_BITSIZE(device.format) / 8 * device.channels;
+        (frames * static_cast<std::uint64_t>(device.rate) + rate / 2) / rate;
+    return deviceFrames * device.frameBytes();
+}
+
+// What the converter is fed: 24-bit samples are widened to 32 bits first.
+AudioFormat convertedFrom(const WavSamples& samples) {
+    const SampleFormat sample =
+        samples.format == SampleFormat::S24 ? SampleFormat::S32 : samples.format;
+    return {sample, samples.channels, samples.sampleRate};
 }
 
 }  // namespace
 
-std::unique_ptr<CueStream> CueStream::openFile(const std::string& path,
-                                               const SDL_AudioSpec& device) {
+std::unique_ptr<CueStream> CueStream::openFile(const std::string& path, const AudioFormat& device,
+                                               const MakeSampleConverter& makeConverter) {
     std::unique_ptr<CueFile> file = CueFile::open(path);
     if (!file)
         return nullptr;
-    const std::optional<WavSamples> samples = parseWav(*file);
+    std::optional<WavSamples> samples = parseWav(*file);
     if (!samples)
         return nullptr;
-    return open(std::move(file), *samples, device);
+    if (samples->bytes > HeldSampleBytes)
+        return open(std::move(file), *samples, device, makeConverter);
+    std::vector<std::uint8_t> held(static_cast<std::size_t>(samples->bytes));
+    if (!file->read(samples->offset, held))
+        return nullptr;
+    samples->offset = 0;
+    return open(std::make_unique<HeldBytes>(std::move(held)), *samples, device, makeConverter);
 }
 
 std::unique_ptr<CueStream> CueStream::open(std::unique_ptr<ByteSource> source,
-                                           const WavSamples& samples, const SDL_AudioSpec& device) {
-    SDL_AudioStream* const stream =
-        SDL_NewAudioStream(sdlFormatOf(samples.format), static_cast<Uint8>(samples.channels),
-                           samples.sampleRate, device.format, device.channels, device.freq);
-    if (stream == nullptr)
+                                           const WavSamples& samples, const AudioFormat& device,
+                                           const MakeSampleConverter& makeConverter) {
+    std::unique_ptr<SampleConverter> converter = makeConverter(convertedFrom(samples));
+    if (!converter)
         return nullptr;
-    return std::make_unique<CueStream>(MadeKey{}, std::move(source), samples, stream,
+    return std::make_unique<CueStream>(MadeKey{}, std::move(source), samples, std::move(converter),
                                        deviceBytesOf(samples, device));
 }
 
 CueStream::CueStream(MadeKey, std::unique_ptr<ByteSource> source, const WavSamples& samples,
-                     SDL_AudioStream* stream, std::uint64_t deviceBytes)
+                     std::unique_ptr<SampleConverter> converter, std::uint64_t deviceBytes)
     : source_(std::move(source)),
       samples_(samples),
-      stream_(stream),
+      converter_(std::move(converter)),
       deviceBytesLeft_(deviceBytes),
       // A second of silence is far more than any resampler holds back.
       silenceLeft_(static_cast<std::uint64_t>(samples.sampleRate) * samples.frameBytes()),
@@ -81,13 +81,13 @@ CueStream::CueStream(MadeKey, std::unique_ptr<ByteSource> source, const WavSampl
 std::size_t CueStream::read(std::span<std::uint8_t> out) {
     std::size_t written = 0;
     while (written < out.size() && deviceBytesLeft_ > 0) {
-        const auto wanted =
-            static_cast<int>(std::min<std::uint64_t>(out.size() - written, deviceBytesLeft_));
-        const int got = SDL_AudioStreamGet(stream_.get(), out.data() + written, wanted);
+        const auto wanted = static_cast<std::size_t>(
+            std::min<std::uint64_t>(out.size() - written, deviceBytesLeft_));
+        const std::size_t got = converter_->get(out.subspan(written, wanted));
         if (got > 0) {
-            written += static_cast<std::size_t>(got);
-            deviceBytesLeft_ -= static_cast<std::uint64_t>(got);
-        } else if (got < 0 || !feed()) {
+            written += got;
+            deviceBytesLeft_ -= got;
+        } else if (!feed()) {
             deviceBytesLeft_ = 0;
         }
     }
@@ -106,7 +106,7 @@ bool CueStream::feed() {
         std::fill(next.begin(), next.end(), samples_.format == SampleFormat::U8 ? 0x80 : 0);
     } else {
         next = next.first(static_cast<std::size_t>(std::min<std::uint64_t>(left, next.size())));
-        // A file that shrank while it played ends the cue where it now ends.
+        // A file written over while it plays ends the cue where it changed.
         if (!source_->read(samples_.offset + sourceRead_, next))
             return false;
         sourceRead_ += next.size();
@@ -116,7 +116,7 @@ bool CueStream::feed() {
         widen24To32(next, widened_);
         put = widened_;
     }
-    return SDL_AudioStreamPut(stream_.get(), put.data(), static_cast<int>(put.size())) == 0;
+    return converter_->put(put);
 }
 
 }  // namespace pellora::ui

@@ -24,21 +24,19 @@ void drawLedImage(Painter& painter, const LedImage& image, const Rect& source, P
     const int shiftX = source.left - at.x;
     const int shiftY = source.top - at.y;
     const Rect part = source.intersected({0, 0, image.width(), image.height()});
-    // Clipped once, then written row by row: a display repaints on every change of its value.
-    const Rect visible = part.translated(-shiftX, -shiftY).intersected(painter.clip());
-    if (visible.empty())
+    if (part.empty())
         return;
-    Bitmap& target = painter.target();
-    const Point origin = painter.origin();
-    for (int y = visible.top; y < visible.bottom(); ++y) {
-        Color* to = target.row(origin.y + y) + origin.x + visible.left;
-        const LedPixel* from = image.row(y + shiftY) + visible.left + shiftX;
-        for (int i = 0; i < visible.width; ++i) {
-            // Selects rather than branches: unlit segments alternate pixel kinds.
-            const Color lit = from[i] == LedPixel::Lit ? palette.high : palette.low;
-            to[i] = from[i] == LedPixel::Background ? to[i] : lit;
-        }
-    }
+    // Written row by row: a display repaints on every change of its value.
+    painter.paintRows({part.left - shiftX, part.top - shiftY}, {part.width, part.height},
+                      [&](int y, int x, Color* to, int count) {
+                          const LedPixel* from = image.row(part.top + y) + part.left + x;
+                          for (int i = 0; i < count; ++i) {
+                              // Selects rather than branches: unlit segments alternate pixel kinds.
+                              const Color lit =
+                                  from[i] == LedPixel::Lit ? palette.high : palette.low;
+                              to[i] = from[i] == LedPixel::Background ? to[i] : lit;
+                          }
+                      });
 }
 
 }  // namespace pellora::ui

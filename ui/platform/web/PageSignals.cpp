@@ -2,10 +2,32 @@
 
 #include <emscripten.h>
 
+#include <string>
+
+EM_JS(void, showBoxText, (const char* text), {
+    let box = document.getElementById("pellora-box");
+    if (box === null) {
+        box = document.createElement("div");
+        box.id = "pellora-box";
+        box.setAttribute("role", "alertdialog");
+        box.setAttribute("aria-live", "assertive");
+        // Read out, never seen: the canvas shows the box.
+        box.style.cssText = "position:absolute;width:1px;height:1px;overflow:hidden;" +
+                            "clip-path:inset(50%);white-space:pre-wrap";
+        document.body.append(box);
+    }
+    box.textContent = UTF8ToString(text);
+    box.hidden = box.textContent === "";
+});
+
 namespace pellora::ui {
 
 void announceFirstFrame() {
     EM_ASM(globalThis.firstFrameAt = performance.now(););
+}
+
+void announceBox(std::string_view text) {
+    showBoxText(std::string(text).c_str());
 }
 
 }  // namespace pellora::ui

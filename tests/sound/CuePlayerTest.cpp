@@ -1,5 +1,8 @@
+#include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,8 +13,8 @@
 #include "tests/sound/SoundTestSupport.h"
 #include "tools/sounds/WavWriter.h"
 #include "ui/sound/AlertSound.h"
-#include "ui/sound/AudioDevice.h"
-#include "ui/sound/SdlSoundPlayer.h"
+#include "ui/sound/CuePlayer.h"
+#include "ui/platform/SdlAudioOutput.h"
 
 namespace pellora::ui {
 namespace {
@@ -21,7 +24,7 @@ using testing::TempFolder;
 
 constexpr int Rate = 22050;
 // The device takes the cues' own format, so whatever reaches it can be compared sample for sample.
-constexpr AudioRequest ExactDevice{Rate, AUDIO_S16LSB, 1, 512};
+constexpr AudioRequest ExactDevice{{SampleFormat::S16, 1, Rate}, 512};
 
 Samples alertSamples() {
     const AlertSound alert;
@@ -34,25 +37,62 @@ std::ptrdiff_t find(const Samples& haystack, const Samples& needle, std::ptrdiff
     return at == haystack.end() ? -1 : at - haystack.begin();
 }
 
+Samples audibleOf(const Samples& samples) {
+    Samples audible;
+    std::copy_if(samples.begin(), samples.end(), std::back_inserter(audible),
+                 [](std::int16_t s) { return s != 0; });
+    return audible;
+}
+
 std::ptrdiff_t audibleCount(const Samples& samples) {
     return std::count_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; });
 }
+
+// Sends what is written to stderr into a file while it lives.
+class StderrToFile {
+  public:
+    explicit StderrToFile(const std::string& path)
+        : path_(path), saved_(::dup(2)) {
+        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(file, 2);
+        ::close(file);
+    }
+    StderrToFile(const StderrToFile&) = delete;
+    StderrToFile& operator=(const StderrToFile&) = delete;
+    ~StderrToFile() {
+        ::dup2(saved_, 2);
+        ::close(saved_);
+    }
+
+    std::string text() const {
+        std::ifstream in(path_);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+  private:
+    std::string path_;
+    int saved_;
+};
 
 // The disk driver announces itself on every open as a critical message; the tests know.
 void quietSdlLog() {
     SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
 }
 
-// Stands between a player and the outputs it opens: the test sees how many were opened and
-// whether the player holds one, and can refuse to open or take the sound card away.
+const AudioEvents& audioEvents() {
+    static const AudioEvents events = registerAudioEvents();
+    return events;
+}
+
+// Stands between a player and the outputs it opens: the test sees how many were tried and
+// opened and whether the player holds one, and can refuse to open or take the sound card away.
 class OutputProbe {
   public:
-    explicit OutputProbe(OpenAudioOutput open = &AudioDevice::open) : open_(std::move(open)) {}
-
     OpenAudioOutput opener() {
-        return [this](const AudioRequest& request,
-                      std::uint32_t endEvent) -> std::unique_ptr<AudioOutput> {
-            std::unique_ptr<AudioOutput> output = refuse_ ? nullptr : open_(request, endEvent);
+        return [this](const AudioRequest& request) -> std::unique_ptr<AudioOutput> {
+            ++tried_;
+            std::unique_ptr<AudioOutput> output =
+                refuse_ ? nullptr : SdlAudioOutput::open(request, audioEvents());
             if (!output) {
                 return nullptr;
             }
@@ -60,6 +100,7 @@ class OutputProbe {
         };
     }
 
+    int tried() const { return tried_; }
     int opened() const { return opened_; }
     bool holding() const { return held_ > 0; }
     // Opening fails from now on (no sound card), or works again.
@@ -76,9 +117,11 @@ class OutputProbe {
         }
         ~Probed() override { --probe_.held_; }
 
-        const SDL_AudioSpec& spec() const override { return inner_->spec(); }
-        void play(std::unique_ptr<CueStream> cue) override { inner_->play(std::move(cue)); }
-        bool finished() const override { return inner_->finished(); }
+        const AudioFormat& format() const override { return inner_->format(); }
+        std::unique_ptr<SampleConverter> converterFrom(const AudioFormat& cue) const override {
+            return inner_->converterFrom(cue);
+        }
+        CueFeed& feed() override { return inner_->feed(); }
         bool lost() const override { return number_ <= probe_.lostUpTo_ || inner_->lost(); }
 
       private:
@@ -87,25 +130,35 @@ class OutputProbe {
         int number_;
     };
 
-    OpenAudioOutput open_;
     bool refuse_ = false;
+    int tried_ = 0;
     int opened_ = 0;
     int held_ = 0;
     int lostUpTo_ = 0;
 };
 
-// Waits for the player's end-of-cue event, polling SDL's queue against a generous deadline.
-bool waitForCueEnd(const SdlSoundPlayer& player) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+// Answers the output's calls for more of the cue, as the program's event loop does, until the
+// output says the cue has played out (true) or `within` has passed; counts the ends said.
+int serveCueEnds(CuePlayer& player, std::chrono::milliseconds within, bool untilFirst) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    const auto [low, high] = std::minmax(audioEvents().moreWanted, audioEvents().playedOut);
+    int ends = 0;
     SDL_Event event;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, player.cueEndEvent(), player.cueEndEvent()) ==
-            1) {
-            return true;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, low, high) == 1) {
+            if (event.type == audioEvents().moreWanted) {
+                player.refill();
+            } else if (++ends == 1 && untilFirst) {
+                return ends;
+            }
         }
         SDL_Delay(2);
     }
-    return false;
+    return ends;
+}
+
+bool waitForCueEnd(CuePlayer& player) {
+    return serveCueEnds(player, std::chrono::seconds(20), true) == 1;
 }
 
 // Plays cues through SDL's disk driver, which writes what the device would sound into a file.
@@ -122,7 +175,7 @@ class DiskAudio : public ::testing::Test {
 
     void usePlayer(const AudioRequest& request) {
         player_.reset();
-        player_ = std::make_unique<SdlSoundPlayer>(request, probe_.opener());
+        player_ = std::make_unique<CuePlayer>(request, probe_.opener(), [this] { return now_; });
     }
 
     std::string writeCue(const std::string& name, const Samples& samples, int rate = Rate) {
@@ -137,6 +190,10 @@ class DiskAudio : public ::testing::Test {
             EXPECT_TRUE(waitForCueEnd(*player_)) << "the device never played the cue out";
         }
         player_.reset();
+        return recordedSoFar();
+    }
+
+    Samples recordedSoFar() const {
         std::ifstream in(output_, std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         return testing::s16Samples(bytes);
@@ -145,7 +202,8 @@ class DiskAudio : public ::testing::Test {
     TempFolder folder_;
     std::string output_ = folder_.file("device-output.raw");
     OutputProbe probe_;
-    std::unique_ptr<SdlSoundPlayer> player_;
+    std::chrono::steady_clock::time_point now_{};
+    std::unique_ptr<CuePlayer> player_;
 };
 
 TEST_F(DiskAudio, FileSamplesReachTheDeviceUnchanged) {
@@ -226,37 +284,22 @@ TEST_F(DiskAudio, CueThatCannotBePlayedSoundsTheAlertInstead) {
         usePlayer(ExactDevice);
         player_->play(path);
 
-        const Samples played = recorded();
-
-        EXPECT_GE(find(played, alert), 0);
-        EXPECT_EQ(audibleCount(played), audibleCount(alert)) << "nothing but the alert";
+        // Nothing but the alert, whole; a late answer to the device's call for more may leave a
+        // gap of silence in it, which is no matter here.
+        EXPECT_EQ(audibleOf(recorded()), audibleOf(alert));
     }
-}
-
-// How many end-of-cue events arrive within `within`.
-int cueEndsPosted(const SdlSoundPlayer& player, std::chrono::milliseconds within) {
-    const auto deadline = std::chrono::steady_clock::now() + within;
-    int ends = 0;
-    SDL_Event event;
-    while (std::chrono::steady_clock::now() < deadline) {
-        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, player.cueEndEvent(),
-                              player.cueEndEvent()) == 1) {
-            ++ends;
-        }
-        SDL_Delay(2);
-    }
-    return ends;
 }
 
 TEST_F(DiskAudio, DeviceIsReleasedOnlyOnceItsCueHasPlayedOut) {
-    ASSERT_NE(player_->cueEndEvent(), 0u);
+    ASSERT_NE(audioEvents().playedOut, 0u);
     const Samples cue(Rate / 2, 2222);
     player_->play(writeCue("cheering.wav", cue));
     player_->releaseIdleDevice();
     EXPECT_TRUE(probe_.holding()) << "released while the cue was sounding";
 
     ASSERT_TRUE(waitForCueEnd(*player_));
-    EXPECT_EQ(cueEndsPosted(*player_, std::chrono::milliseconds(100)), 0) << "one end per cue";
+    EXPECT_EQ(serveCueEnds(*player_, std::chrono::milliseconds(100), false), 0)
+        << "one end per cue";
     player_->releaseIdleDevice();
     EXPECT_FALSE(probe_.holding());
 
@@ -311,11 +354,15 @@ TEST_F(DiskAudio, LostOutputIsClosedWithoutWaitingForItsCue) {
     EXPECT_FALSE(probe_.holding());
 }
 
-TEST_F(DiskAudio, WhileNoOutputCanBeOpenedCuesAreSilentAndTheNextThatCanPlays) {
+// Without a sound card every try to open one costs time, so it is made once in a while and not
+// at every cue; once a card is there, the next cue after the wait plays.
+TEST_F(DiskAudio, WithoutASoundCardAnOutputIsTriedOnlyOnceInAWhile) {
+    using std::chrono::milliseconds;
     const std::string cue = writeCue("1.wav", testing::ramp(300, 10, 1));
     for (const bool cardAtStart : {true, false}) {
         SCOPED_TRACE(cardAtStart ? "card lost in the run" : "no card at the first cue");
         usePlayer(ExactDevice);
+        const int triedBefore = probe_.tried();
         if (cardAtStart) {
             player_->play(cue);
             probe_.loseTheSoundCard();
@@ -323,9 +370,13 @@ TEST_F(DiskAudio, WhileNoOutputCanBeOpenedCuesAreSilentAndTheNextThatCanPlays) {
         probe_.refuseToOpen(true);
         player_->play(cue);
         player_->play(folder_.file("missing.wav"));
+        now_ += CuePlayer::RetryAfter - milliseconds(1);
+        player_->play(cue);
+        EXPECT_EQ(probe_.tried() - triedBefore, cardAtStart ? 2 : 1);
         EXPECT_FALSE(probe_.holding());
 
         probe_.refuseToOpen(false);
+        now_ += milliseconds(1);
         const Samples next = testing::ramp(300, -10, -1);
         player_->play(writeCue("2.wav", next));
         EXPECT_TRUE(probe_.holding());
@@ -333,23 +384,66 @@ TEST_F(DiskAudio, WhileNoOutputCanBeOpenedCuesAreSilentAndTheNextThatCanPlays) {
     }
 }
 
-// Whatever its length: the cue is read as it plays, so no limit on time or size turns it away.
-TEST_F(DiskAudio, TwoMinuteCuePlaysWhole) {
+// `cp` over a playing cue, in another format: what sounds is the whole cue as it was, also the
+// part that had not yet been converted when the file changed. (Every sample of the cue is
+// audible, so a gap of silence where the device waited for more cannot hide a wrong one.)
+TEST_F(DiskAudio, CueWrittenOverWhilePlayingSoundsAsItWas) {
+    Samples cue(static_cast<std::size_t>(Rate) * 3);
+    for (std::size_t i = 0; i < cue.size(); ++i) {
+        cue[i] = static_cast<std::int16_t>(1 + i % 30000);
+    }
+    const std::string path = writeCue("1.wav", cue);
+    player_->play(path);
+    testing::writeFile(path, tools::encodeWav({.channels = 2, .sampleRate = 44100},
+                                              testing::s16Bytes(testing::ramp(40000, 3, 1))));
+
+    EXPECT_EQ(audibleOf(recorded()), cue) << "nothing but the whole cue, and silence";
+}
+
+// The audio thread plays only what the window's thread has read and converted for it: left to
+// itself it plays the feed's second of the cue and then silence; answered, it plays the rest.
+// Whatever its length, the cue plays whole in that bounded memory.
+TEST_F(DiskAudio, TwoMinuteCuePlaysWholeFromWhatTheWindowThreadHandsOver) {
     constexpr int LowRate = 8000;  // few device buffers to run through
-    usePlayer({LowRate, AUDIO_S16LSB, 1, 4096});
+    usePlayer({{SampleFormat::S16, 1, LowRate}, 4096});
     Samples cue(static_cast<std::size_t>(LowRate) * 120);
     for (std::size_t i = 0; i < cue.size(); ++i) {
         cue[i] = static_cast<std::int16_t>(1 + i % 20000);
     }
     player_->play(writeCue("cheering.wav", cue, LowRate));
 
-    const Samples played = recorded();
+    // Long enough for the device to have run dry three times over had nobody answered it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::filesystem::file_size(output_) < 4 * LowRate * sizeof(std::int16_t) &&
+           std::chrono::steady_clock::now() < deadline) {
+        SDL_Delay(2);
+    }
+    const Samples unanswered = audibleOf(recordedSoFar());
+    EXPECT_GT(std::ssize(unanswered), 0);
+    EXPECT_LE(std::ssize(unanswered), LowRate);
+    EXPECT_TRUE(std::equal(unanswered.begin(), unanswered.end(), cue.begin()));
 
-    EXPECT_GE(find(played, cue), 0);
-    EXPECT_EQ(audibleCount(played), std::ssize(cue)) << "nothing but the cue and silence";
+    EXPECT_EQ(audibleOf(recorded()), cue);
 }
 
-TEST(SdlSoundPlayer, WithoutAnAudioDeviceCuesAreSilentAndHarmless) {
+// Without a sound card the audio library complains at every device it tries; none of that may
+// reach the terminal.
+TEST(SdlAudioOutput, SaysNothingWhenThereIsNoSoundCard) {
+    quietSdlLog();
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    ::setenv("ALSA_CARD", "NoSuchCard", 1);
+    const TempFolder folder;
+    const std::string errors = folder.file("stderr");
+    const std::string said = [&] {
+        const StderrToFile capture(errors);
+        EXPECT_EQ(SdlAudioOutput::open({}, audioEvents()), nullptr);
+        return capture.text();
+    }();
+    ::unsetenv("ALSA_CARD");
+    EXPECT_EQ(said, "");
+}
+
+TEST(CuePlayer, WithoutAnAudioDeviceCuesAreSilentAndHarmless) {
     quietSdlLog();
     const TempFolder folder;
     const std::string cue = folder.file("1.wav");
@@ -358,7 +452,7 @@ TEST(SdlSoundPlayer, WithoutAnAudioDeviceCuesAreSilentAndHarmless) {
         SCOPED_TRACE(driver);
         ::setenv("SDL_AUDIODRIVER", driver, 1);
         OutputProbe probe;
-        SdlSoundPlayer player({}, probe.opener());
+        CuePlayer player({}, probe.opener());
         player.play(cue);
         player.play(folder.file("missing.wav"));
         player.play(cue);

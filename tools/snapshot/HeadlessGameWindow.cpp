@@ -1,0 +1,43 @@
+#include "tools/snapshot/HeadlessGameWindow.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "progressfile/PlayerDataFolder.h"
+#include "ui/platform/LocalClock.h"
+
+namespace pellora::tools {
+
+namespace {
+
+ui::TimeOfDaySource clockShowing(std::optional<ui::TimeOfDay> pinned) {
+    if (pinned)
+        return [time = *pinned] { return time; };
+    return ui::localTimeOfDay;
+}
+
+}  // namespace
+
+bool readPin(const char* argument, HeadlessPins& pins) {
+    unsigned long long seed = 0;
+    ui::TimeOfDay time;
+    if (std::sscanf(argument, "--seed=%llu", &seed) == 1) {
+        pins.seed = seed;
+        return true;
+    }
+    if (std::sscanf(argument, "--time=%d:%d:%d", &time.hours, &time.minutes, &time.seconds) == 3) {
+        pins.time = time;
+        return true;
+    }
+    return false;
+}
+
+HeadlessGameWindow::HeadlessGameWindow(std::function<void(const std::string&)> showNotice,
+                                       HeadlessPins pins)
+    : application_("pellora"),
+      platform_(pins.seed),
+      progress_(platform_.programFilePath().parent_path(), progressfile::playerDataFolder()),
+      form_({application_, fonts_, sound_, platform_, progress_, random_, std::move(showNotice),
+             clockShowing(pins.time)}) {}
+
+}  // namespace pellora::tools

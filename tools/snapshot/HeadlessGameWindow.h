@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/SystemGamePlatform.h"
+#include "model/SeededRandom.h"
+#include "progressfile/FileProgressStore.h"
+#include "ui/form/Pellora1.h"
+#include "ui/platform/SystemFontProvider.h"
+#include "ui/toolkit/Application.h"
+#include "ui/widgets/TVrClock.h"
+
+namespace pellora::tools {
+
+// What a headless window may pin so that it shows the same picture at every run: the clock value
+// that seeds the deal and the time of day on the clock. Unpinned, both come from the system.
+struct HeadlessPins {
+    std::optional<std::uint64_t> seed;
+    std::optional<ui::TimeOfDay> time;
+};
+
+// Takes a command-line argument "--seed=N" or "--time=HH:MM:SS" into `pins`; false for any
+// other argument.
+bool readPin(const char* argument, HeadlessPins& pins);
+
+// The game's main window built as the program builds it, with everything it needs but a display
+// and a sound card: the system's fonts, silent cues, the program's progress file, a fresh
+// random deal and the local clock. Its start-up runs only when it is given the focus.
+class HeadlessGameWindow {
+  public:
+    explicit HeadlessGameWindow(std::function<void(const std::string&)> showNotice,
+                                HeadlessPins pins = {});
+
+    ui::TForm1& form() { return form_; }
+    ui::SystemFontProvider& fonts() { return fonts_; }
+
+  private:
+    class Silence final : public ui::SoundPlayer {
+      public:
+        void play(const std::string&) noexcept override {}
+    };
+
+    // The system's platform, its clock seed replaced when one is pinned.
+    class Platform final : public game::GamePlatform {
+      public:
+        explicit Platform(std::optional<std::uint64_t> seed) : seed_(seed) {}
+        std::filesystem::path programFilePath() const override { return system_.programFilePath(); }
+        std::uint64_t clockSeed() const override { return seed_ ? *seed_ : system_.clockSeed(); }
+
+      private:
+        game::SystemGamePlatform system_;
+        std::optional<std::uint64_t> seed_;
+    };
+
+    ui::Application application_;
+    ui::SystemFontProvider fonts_;
+    Silence sound_;
+    Platform platform_;
+    progressfile::FileProgressStore progress_;
+    model::SeededRandom random_;
+    ui::TForm1 form_;
+};
+
+}  // namespace pellora::tools

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/form/JpegGraphic.h"
+#include "ui/pictures/PictureFileStamp.h"
+
+namespace pellora::ui {
+
+// Loads picture files for a control that shows one at a time, and hands back the picture on
+// show when it is asked for the same file unchanged: a large progressive photograph takes
+// seconds to decode, and a level's START shows the same file every time. The picture is only
+// watched, never kept: it lives as long as the control shows it.
+class ShownPictureFile {
+  public:
+    // The picture of `fileName` showing its top `shownRows` rows, as loadPicture gives it and
+    // with its errors; the one on show when that came from the same file with the same stamp.
+    // A picture whose decoding failed is loaded again, so its error is told again.
+    std::shared_ptr<JpegGraphic> load(const std::string& fileName, int shownRows);
+
+  private:
+    std::string fileName_;
+    int shownRows_ = 0;
+    std::optional<PictureFileStamp> stamp_;
+    std::weak_ptr<JpegGraphic> shown_;
+};
+
+}  // namespace pellora::ui

@@ -1,0 +1,108 @@
+#include "ui/platform/SdlInput.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "ui/toolkit/Form.h"
+
+namespace pellora::ui {
+
+namespace {
+
+std::optional<MouseButton> buttonOf(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return MouseButton::Left;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::Right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::Middle;
+        default:
+            return std::nullopt;
+    }
+}
+
+Point pointOf(int x, int y, Point origin) {
+    return {x - origin.x, y - origin.y};
+}
+
+}  // namespace
+
+bool dispatchMouseEvent(Form& form, const SDL_Event& event, Point origin) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (const auto button = buttonOf(event.button.button)) {
+                if (*button == MouseButton::Left)
+                    SDL_CaptureMouse(SDL_TRUE);
+                // The desktop alternates: press, double click, press, double click…
+                const bool doubleClick = event.button.clicks >= 2 && event.button.clicks % 2 == 0;
+                form.dispatch(
+                    events::MouseDown{pointOf(event.button.x, event.button.y, origin), *button, doubleClick});
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (const auto button = buttonOf(event.button.button)) {
+                if (*button == MouseButton::Left)
+                    SDL_CaptureMouse(SDL_FALSE);
+                form.dispatch(events::MouseUp{pointOf(event.button.x, event.button.y, origin), *button});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            form.dispatch(events::MouseMove{pointOf(event.motion.x, event.motion.y, origin)});
+            break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const int steps =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            form.dispatch(events::MouseWheel{pointOf(x, y, origin), steps});
+            break;
+        }
+        default:
+            return false;
+    }
+    return true;
+}
+
+KeyEvent keyEventOf(const SDL_Keysym& sym) {
+    KeyEvent key;
+    key.shift = (sym.mod & KMOD_SHIFT) != 0;
+    switch (sym.sym) {
+        case SDLK_TAB:
+            key.key = Key::Tab;
+            break;
+        case SDLK_SPACE:
+            key.key = Key::Space;
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            key.key = Key::Enter;
+            break;
+        case SDLK_ESCAPE:
+            key.key = Key::Escape;
+            break;
+        case SDLK_LEFT:
+            key.key = Key::Left;
+            break;
+        case SDLK_RIGHT:
+            key.key = Key::Right;
+            break;
+        case SDLK_UP:
+            key.key = Key::Up;
+            break;
+        case SDLK_DOWN:
+            key.key = Key::Down;
+            break;
+        default:
+            if ((sym.sym >= SDLK_a && sym.sym <= SDLK_z) ||
+                (sym.sym >= SDLK_0 && sym.sym <= SDLK_9)) {
+                key.key = Key::Character;
+                key.character = static_cast<char32_t>(sym.sym);
+            }
+            break;
+    }
+    return key;
+}
+
+}  // namespace pellora::ui
