@@ -38,14 +38,19 @@ Module.progressStorage = (() => {
     return opened;
   }
 
-  // Runs `work(store)` in one transaction; resolves to what `work` returns once the
-  // transaction has completed.
+  // Runs `work(store, fail)` in one transaction; resolves to what `work` returns once the
+  // transaction has completed. fail(error) aborts the transaction with that error.
   function transaction(mode, work) {
     return database().then((db) => new Promise((resolve, reject) => {
       const tx = db.transaction("progress", mode, { durability: "strict" });
-      const outcome = work(tx.objectStore("progress"), tx);
+      let failed = null;
+      const fail = (error) => {
+        failed = error;
+        tx.abort();
+      };
+      const outcome = work(tx.objectStore("progress"), fail);
       tx.oncomplete = () => resolve(outcome.value);
-      tx.onabort = () => reject(tx.error);
+      tx.onabort = () => reject(failed ?? tx.error);
     }));
   }
 
@@ -70,14 +75,19 @@ Module.progressStorage = (() => {
     // Replaces the stored text with raise(stored text, "" when none) in one transaction;
     // resolves to the outcome. raise() returns null when it cannot answer: nothing is written.
     save(raise) {
-      return transaction("readwrite", (store, tx) => {
+      return transaction("readwrite", (store, fail) => {
         const request = store.get(key);
         request.onsuccess = () => {
           const raised = raise(request.result === undefined ? "" : String(request.result));
-          if (raised === null)
-            tx.abort();
-          else
+          if (raised === null) {
+            fail(null);
+            return;
+          }
+          try {
             store.put(raised, key);
+          } catch (error) {
+            fail(error);
+          }
         };
         return { value: Outcome.Done };
       }).catch(failure);

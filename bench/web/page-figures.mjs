@@ -10,6 +10,9 @@
 // - Download: every file of the page's folder compressed with gzip at its default level, as a
 //   web server compresses what it sends.
 // - Idle script time: Chromium's ScriptDuration over IDLE_SECONDS with nobody touching the page.
+// - WebAssembly memory: the module's memory once START has dealt at each of the ten levels (10
+//   down to 1), in a page whose stored progress unlocks them all; a WebAssembly memory only
+//   ever grows, so each figure is also the peak so far.
 import { readdir, readFile } from "node:fs/promises";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
@@ -57,6 +60,47 @@ async function idleScriptMs(browser, url) {
   return (after - before) * 1000;
 }
 
+// Window points of the controls, as the window's layout places them (the centres that the tests'
+// plan_page_game clicks).
+const startButton = { x: 46, y: 89 };
+const levelDownButton = { x: 15, y: 129 };
+const levelUpButton = { x: 79, y: 129 };
+
+async function memoryAfterEachLevel(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    let page = await openPage(context, url);
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const request = indexedDB.open("pellora", 1);
+      request.onerror = () => reject(request.error);
+      request.onsuccess = () => {
+        const tx = request.result.transaction("progress", "readwrite");
+        tx.objectStore("progress").put("10\r\n0\r\n", "values");
+        tx.oncomplete = () => { request.result.close(); resolve(); };
+        tx.onerror = () => reject(tx.error);
+      };
+    }));
+    await page.close();
+    page = await openPage(context, url);
+    const memory = () => page.evaluate(() => Module.HEAP8.buffer.byteLength);
+    const figures = [];
+    // The page starts at level 1; the steps go up to the unlocked level 10, then START at each
+    // level on the way down, as the desktop's figures do. The page handles the clicks on its own
+    // time: each figure is read once the page has settled.
+    const settle = () => page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
+    for (let step = 0; step < 9; ++step) await page.mouse.click(levelUpButton.x, levelUpButton.y);
+    for (let level = 10; level >= 1; --level) {
+      if (level < 10) await page.mouse.click(levelDownButton.x, levelDownButton.y);
+      await page.mouse.click(startButton.x, startButton.y);
+      await settle();
+      figures.push(await memory());
+    }
+    return figures;
+  } finally {
+    await context.close();
+  }
+}
+
 const page = await serveFolder(pageDir);
 const floor = await serveFolder(floorDir);
 const chromium = await launchBrowser();
@@ -72,10 +116,13 @@ try {
   const bytes = await gzipBytes(pageDir);
   const idlePage = await idleScriptMs(chromium.browser, page.url);
   const idleFloor = await idleScriptMs(chromium.browser, floor.url);
+  const memoryByLevel = await memoryAfterEachLevel(chromium.browser, page.url);
   const mib = (n) => (n / 1048576).toFixed(2);
   const verdict = (met) => (met ? "met" : "missed");
   console.log(`| Page load to first complete frame (ms) | ${pageMs.toFixed(1)} | ${floorMs.toFixed(1)} (bare SDL2 canvas) | ${(pageMs / floorMs).toFixed(2)}× | within 1.3× the floor | ${verdict(pageMs <= 1.3 * floorMs)} |`);
   console.log(`| Bytes downloaded, gzip (MiB) | ${mib(bytes)} | ${mib(await gzipBytes(floorDir))} (bare SDL2 canvas) | | at most 2 MiB | ${verdict(bytes <= 2 * 1048576)} |`);
+  const memoryMiB = memoryByLevel.map((bytes) => mib(bytes)).join(" / ");
+  console.log(`| WebAssembly memory after START at levels 10 … 1 (MiB) | ${memoryMiB} | | | reported | |`);
   console.log(`| Script time over ${idleSeconds} s idle (ms) | ${idlePage.toFixed(1)} | ${idleFloor.toFixed(1)} (bare SDL2 canvas) | | at most 50 ms | ${verdict(idlePage <= 50)} |`);
 } finally {
   await chromium.close();

@@ -18,6 +18,9 @@ EM_JS(void, showBoxText, (const char* text), {
     }
     box.textContent = UTF8ToString(text);
     box.hidden = box.textContent === "";
+    // Counts the boxes shown, so that a box that follows another with the same text is told apart.
+    if (!box.hidden)
+        box.dataset.shown = String(Number(box.dataset.shown || 0) + 1);
 });
 
 namespace pellora::ui {

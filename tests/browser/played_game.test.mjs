@@ -1,0 +1,45 @@
+// Games played on the page as on the desktop, each compared pixel for pixel with the desktop's
+// window at the end, and its stored progress with the desktop's progress file: a lost game, the
+// level steps (from progress that unlocks three levels), and keyboard play.
+//
+//   node played_game.test.mjs PAGE_DIR PLAN_TOOL DESKTOP_GAME_DIR
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { launchBrowser, openPage, serveFolder } from "./driver.mjs";
+import { expectPicture, planGame, playScript, storeProgress, storedProgress } from "./play.mjs";
+
+const [pageDir, tool, desktopGameDir] = process.argv.slice(2);
+const seed = "20261216";
+const time = "12:34:56";
+
+const games = [
+  { name: "a lost game", steps: ["lose"], expectBox: "notice SORRY, YOU LOST" },
+  { name: "the level steps", progress: "3\r\n500\r\n",
+    steps: ["click:SpeedButton2", "click:SpeedButton2", "click:SpeedButton2", "click:SpeedButton1"] },
+  { name: "keyboard play", steps: ["key:Tab", "key:Space", "key:Tab", "key:Space", "key:Tab", "key:Enter"] },
+];
+
+for (const { name, steps, progress, expectBox } of games) {
+  test(name, async () => {
+    const played = planGame({ tool, desktopGameDir, seed, time, steps, progress });
+    if (expectBox) assert.ok(played.script.includes(expectBox), played.script.join("\n"));
+    const server = await serveFolder(pageDir);
+    const chromium = await launchBrowser();
+    try {
+      const url = `${server.url}?seed=${seed}&time=${time}`;
+      let page = await openPage(chromium.browser, url);
+      if (progress !== undefined) {
+        await storeProgress(page, progress);
+        await page.close();
+        page = await openPage(chromium.browser, url);
+      }
+      await playScript(page, played.script);
+      await expectPicture(page, played.picture);
+      assert.equal(await storedProgress(page), played.progress);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await chromium.close();
+      await server.close();
+    }
+  });
+}
