@@ -184,6 +184,18 @@ TEST_F(FormTest, AStartUpWithoutBackgroundLeavesTheTapesLaidOut) {
     EXPECT_FALSE(std::filesystem::exists(progressFile()));
 }
 
+TEST_F(FormTest, StartDealsOnceTheMissingBackgroundIsBack) {
+    writeProgress("1\r\n100\r\n");
+    std::filesystem::rename("bg1.jpg", "away.jpg");
+    EXPECT_THROW(activate(), std::exception);
+    EXPECT_THROW(click(centreOf(form.B_start)), std::exception);
+    std::filesystem::rename("away.jpg", "bg1.jpg");
+    click(centreOf(form.B_start));
+    EXPECT_EQ(form.game().board().N, 5);
+    EXPECT_FALSE(form.tapeButton(6).visible());
+    EXPECT_EQ(form.vcLeft.value(), 50);
+}
+
 TEST_F(FormTest, WinningByClicksSavesTheProgressAndDealsTheNextLevel) {
     activate();
     const auto arrowFor = [this](model::Command command) -> const Control& {

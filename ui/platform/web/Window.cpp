@@ -194,6 +194,12 @@ void Window::paintPending() {
         presentAll();
 }
 
+void Window::showAsItIs() {
+    // Asking for the surface could replace it under the painting that is under way.
+    if (shown_ && preparedSurface_ != nullptr)
+        SDL_UpdateWindowSurface(window_);
+}
+
 void Window::present(const std::vector<Rect>& rects) {
     if (!shown_ || exposed_ || lost_)
         return;
