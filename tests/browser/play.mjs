@@ -68,6 +68,9 @@ export async function playScript(page, script) {
       await page.mouse.click(Number(rest[0]), Number(rest[1]));
     } else if (what === "key") {
       await page.keyboard.press(rest[0]);
+    } else if (what === "size") {
+      // The page is the window: its viewport sizes the canvas.
+      await page.setViewport({ width: Number(rest[0]), height: Number(rest[1]), deviceScaleFactor: 1 });
     } else if (what === "notice" || what === "error") {
       await answerBox(page, rest.join(" "));
     } else {

@@ -1,6 +1,7 @@
 // Games played on the page as on the desktop, each compared pixel for pixel with the desktop's
 // window at the end, and its stored progress with the desktop's progress file: a lost game, the
-// level steps (from progress that unlocks three levels), and keyboard play.
+// level steps (from progress that unlocks three levels), keyboard play, and the page widened
+// (the strips widen) and made too low (a scroll bar appears), with a move in between.
 //
 //   node played_game.test.mjs PAGE_DIR PLAN_TOOL DESKTOP_GAME_DIR
 import assert from "node:assert/strict";
@@ -17,6 +18,8 @@ const games = [
   { name: "the level steps", progress: "3\r\n500\r\n",
     steps: ["click:SpeedButton2", "click:SpeedButton2", "click:SpeedButton2", "click:SpeedButton1"] },
   { name: "keyboard play", steps: ["key:Tab", "key:Space", "key:Tab", "key:Space", "key:Tab", "key:Enter"] },
+  { name: "a widened and a narrowed page",
+    steps: ["size:1000x700", "click:B_start", "size:700x400"] },
 ];
 
 for (const { name, steps, progress, expectBox } of games) {

@@ -5,8 +5,7 @@
 namespace pellora::ui {
 
 SdlCuePlayer::SdlCuePlayer(EventLoop& loop)
-    : events_(registerAudioEvents()),
-      player_({}, [events = events_](const AudioRequest& request) {
+    : events_(registerAudioEvents()), player_({}, [events = events_](const AudioRequest& request) {
           return SdlAudioOutput::open(request, events);
       }) {
     loop.onEvent(events_.moreWanted, [this] { player_.refill(); });

@@ -37,15 +37,16 @@ bool dispatchMouseEvent(Form& form, const SDL_Event& event, Point origin) {
                     SDL_CaptureMouse(SDL_TRUE);
                 // The desktop alternates: press, double click, press, double click…
                 const bool doubleClick = event.button.clicks >= 2 && event.button.clicks % 2 == 0;
-                form.dispatch(
-                    events::MouseDown{pointOf(event.button.x, event.button.y, origin), *button, doubleClick});
+                form.dispatch(events::MouseDown{pointOf(event.button.x, event.button.y, origin),
+                                                *button, doubleClick});
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (const auto button = buttonOf(event.button.button)) {
                 if (*button == MouseButton::Left)
                     SDL_CaptureMouse(SDL_FALSE);
-                form.dispatch(events::MouseUp{pointOf(event.button.x, event.button.y, origin), *button});
+                form.dispatch(
+                    events::MouseUp{pointOf(event.button.x, event.button.y, origin), *button});
             }
             break;
         case SDL_MOUSEMOTION:

@@ -8,9 +8,11 @@
 //   lose         arrow clicks that never sort it, until the game is lost
 //   click:NAME   a click on the control NAME (B_start, SpeedButton1, SpeedButton2, xSound)
 //   key:NAME     a key (Tab, Space, Enter)
+//   size:WxH     the window's client area resized to W × H
 // Prints one line for each thing done and each box the player would face, in order:
 //   click X Y    a click at that window point
 //   key NAME     a key press
+//   size W H     the window resized
 //   notice TEXT  a notice (the player closes it with Enter)
 //   error TEXT   an error box, its text as the box shows it (closed with Enter)
 // and writes the window's last picture to OUTPUT.png.
@@ -146,6 +148,12 @@ bool play(Player& player, const std::string& step) {
     }
     const std::map<std::string, ui::Key> keys{
         {"Tab", ui::Key::Tab}, {"Space", ui::Key::Space}, {"Enter", ui::Key::Enter}};
+    ui::Size size;
+    if (std::sscanf(step.c_str(), "size:%dx%d", &size.width, &size.height) == 2) {
+        std::printf("size %d %d\n", size.width, size.height);
+        player.dispatch(ui::events::Resize{size});
+        return true;
+    }
     if (step.starts_with("key:")) {
         const auto found = keys.find(step.substr(4));
         if (found == keys.end())
@@ -164,8 +172,9 @@ int main(int argc, char** argv) {
     while (first < argc && tools::readPin(argv[first], pins))
         ++first;
     if (first >= argc) {
-        std::fprintf(stderr, "usage: plan_page_game [--seed=N] [--time=HH:MM:SS] OUTPUT.png "
-                             "[win|lose|click:NAME|key:NAME]...\n");
+        std::fprintf(stderr,
+                     "usage: plan_page_game [--seed=N] [--time=HH:MM:SS] OUTPUT.png "
+                     "[win|lose|click:NAME|key:NAME|size:WxH]...\n");
         return 2;
     }
     try {

@@ -2,6 +2,7 @@
 // a frame of the page's own, and told to the page for screen readers. An error before the event
 // loop runs goes to the browser's console.
 #include <cstdio>
+#include <utility>
 
 #include "ui/platform/BoxWindowSetup.h"
 #include "ui/platform/MessageBoxes.h"

@@ -91,9 +91,9 @@ Window::Window(EventLoop& loop, Form& form, const std::string& caption, Size cli
         Uint32 flags = SDL_WINDOW_HIDDEN;
         if (style.resizable && !style.dialog)
             flags |= SDL_WINDOW_RESIZABLE;
-        window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_UNDEFINED,
-                                   SDL_WINDOWPOS_UNDEFINED, std::max(clientSize.width, 1),
-                                   std::max(clientSize.height, 1), flags);
+        window_ =
+            SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                             std::max(clientSize.width, 1), std::max(clientSize.height, 1), flags);
         if (window_ == nullptr)
             throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
         id_ = SDL_GetWindowID(window_);
