@@ -14,12 +14,12 @@
 namespace pellora::ui {
 namespace {
 
-using testing::gradientPicture;
-using testing::largestDifference;
-using testing::makeGradientJpeg;
-using testing::makeJpeg;
-using testing::pictureErrorOf;
-using testing::plainDecode;
+using test_support::gradientPicture;
+using test_support::largestDifference;
+using test_support::makeGradientJpeg;
+using test_support::makeJpeg;
+using test_support::pictureErrorOf;
+using test_support::plainDecode;
 
 TEST(JpegPicture, HeaderIsReadAtOnceAndPixelsOnlyAtTheFirstDrawing) {
     const Bitmap original = gradientPicture(120, 70);
@@ -35,7 +35,7 @@ TEST(JpegPicture, HeaderIsReadAtOnceAndPixelsOnlyAtTheFirstDrawing) {
 
 struct KindCase {
     const char* name;
-    testing::JpegOptions options;
+    test_support::JpegOptions options;
 };
 
 class EveryKindOfJpeg : public ::testing::TestWithParam<KindCase> {};
@@ -109,7 +109,9 @@ TEST(JpegPicture, OnlyTheShownRowsAreDecodedWhateverTheDeclaredSize) {
     };
     const Case cases[] = {
         {"a 36-megapixel camera photograph", makeGradientJpeg(7360, 4912), {7360, 4912}},
-        {"a 16384 x 16384 header", testing::withDeclaredSize(small, 16384, 16384), {16384, 16384}},
+        {"a 16384 x 16384 header",
+         test_support::withDeclaredSize(small, 16384, 16384),
+         {16384, 16384}},
         {"a picture lower than the board", makeJpeg(gradientPicture(97, 33)), {97, 33}},
     };
     for (const Case& c : cases) {
@@ -138,16 +140,16 @@ TEST(JpegPicture, APictureIsRefusedAtLoadOnlyWhenItsDecodingExceedsTheMemoryBudg
     };
     const Case cases[] = {
         // All its coefficients stay in memory until the last scan, whatever rows are shown.
-        {"a huge progressive picture", testing::withDeclaredSize(progressive, 16384, 16384),
+        {"a huge progressive picture", test_support::withDeclaredSize(progressive, 16384, 16384),
          BoardRows, beyondBudget},
-        {"a progressive camera photograph", testing::withDeclaredSize(progressive, 7360, 4912),
+        {"a progressive camera photograph", test_support::withDeclaredSize(progressive, 7360, 4912),
          BoardRows, ""},
         // The same header is accepted above, with the board's rows.
-        {"a 16384 x 16384 picture shown whole", testing::withDeclaredSize(small, 16384, 16384),
+        {"a 16384 x 16384 picture shown whole", test_support::withDeclaredSize(small, 16384, 16384),
          JpegPicture::AllRows, beyondBudget},
-        {"a camera photograph shown whole", testing::withDeclaredSize(small, 7360, 4912),
+        {"a camera photograph shown whole", test_support::withDeclaredSize(small, 7360, 4912),
          JpegPicture::AllRows, ""},
-        {"wider than libjpeg decodes", testing::withDeclaredSize(small, 65501, 16), BoardRows,
+        {"wider than libjpeg decodes", test_support::withDeclaredSize(small, 65501, 16), BoardRows,
          "JPEG error #" + std::to_string(JERR_IMAGE_TOO_BIG)},
     };
     for (const Case& c : cases) {

@@ -20,11 +20,11 @@
 namespace pellora::ui {
 namespace {
 
-using game::testing::TempDir;
-using testing::gradientPicture;
-using testing::makeJpeg;
-using testing::pictureErrorOf;
-using testing::writeFileBytes;
+using game::test_support::TempDir;
+using test_support::gradientPicture;
+using test_support::makeJpeg;
+using test_support::pictureErrorOf;
+using test_support::writeFileBytes;
 
 std::string jpegErrorText(int code) {
     return "JPEG error #" + std::to_string(code);
@@ -108,7 +108,7 @@ TEST_F(PictureFileLoad, FailuresNameTheirCause) {
     writeFileBytes(dir.file("text.jpg"), {'h', 'e', 'l', 'l', 'o', '\n'});
     writeFileBytes(dir.file("bitmap.jpg"), {bmpHeader.begin(), bmpHeader.end()});
     writeFileBytes(dir.file("huge-progressive.jpg"),
-                   testing::withDeclaredSize(
+                   test_support::withDeclaredSize(
                        makeJpeg(gradientPicture(64, 48), {.progressive = true}), 16384, 16384));
     writeFileBytes(dir.file("real.bmp"), {bmpHeader.begin(), bmpHeader.end()});
     std::filesystem::create_directory(dir.file("folder.jpg"));
@@ -194,7 +194,8 @@ TEST_F(PictureFileLoad, APictureNeedsItsFileNoMoreOnceLoaded) {
     std::filesystem::remove(dir.file("bg1.jpg"));
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->isDecoded());
-    EXPECT_EQ(testing::largestDifference(shown->pixels(), testing::plainDecode(goodJpeg)), 0);
+    EXPECT_EQ(test_support::largestDifference(shown->pixels(), test_support::plainDecode(goodJpeg)),
+              0);
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 namespace pellora::progressfile {
 namespace {
 
-namespace testing = game::testing;
+namespace test_support = game::test_support;
 
-using testing::errorOf;
+using test_support::errorOf;
 
 // Hands out one byte per read, so every line end falls on a refill.
 class TrickleSource final : public ByteSource {
@@ -98,15 +98,15 @@ TEST(ProgressRead, EachLineTakesEffectAsItIsRead) {
 }
 
 TEST(ProgressRead, LoadingTheFileGivesTheSameAndLeavesItAsItWas) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const std::string path = dir.file(ProgressFileName);
     for (const ReadCase& c : readCases()) {
         SCOPED_TRACE(c.name);
-        testing::writeBytes(path, c.contents);
+        test_support::writeBytes(path, c.contents);
         Progress progress;
         EXPECT_EQ(errorOf([&] { loadProgress(path, progress); }), c.error);
         EXPECT_EQ(progress, c.loaded);
-        EXPECT_EQ(testing::readBytes(path), c.contents);
+        EXPECT_EQ(test_support::readBytes(path), c.contents);
     }
 }
 
