@@ -35,8 +35,8 @@ namespace {
 
 using namespace pellora;
 
-void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platform) {
-    const std::filesystem::path programFile = platformInfo.programFilePath();
+void runGame(game::GamePlatform& platform) {
+    const std::filesystem::path programFile = platform.programFilePath();
     ui::Application application(app::applicationTitle(programFile.native()));
     ui::SystemFontProvider fonts;
     ui::EventLoop loop(application);
@@ -117,7 +117,7 @@ int main() {
     ui::dropErrorsAboutLostWindows();
     game::SystemGamePlatform platform;
     try {
-        runGame(platform, platform);
+        runGame(platform);
     } catch (const std::exception& error) {
         reportStartupError(error, platform.programFilePath());
         return 1;
