@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <random>
+#include <utility>
 
 // clang-format off
 #include <cstdio>
@@ -9,6 +12,7 @@
 // clang-format on
 
 #include "tests/pictures/JpegFixtures.h"
+#include "ui/pictures/DecodeBreaks.h"
 #include "ui/pictures/JpegPicture.h"
 
 namespace pellora::ui {
@@ -95,6 +99,30 @@ TEST(JpegPicture, AProgressionOfHundredsOfScansIsRefusedAtItsFirstDrawing) {
     EXPECT_EQ(pictureErrorOf([&] { tooMany.pixels(); }),
               "JPEG error #" + std::to_string(JERR_BAD_PROGRESSION));
     EXPECT_TRUE(tooMany.pixels().empty());
+}
+
+// Breaks at every step of the decoder, for as long as the test runs.
+struct BreaksAtEveryStep {
+    explicit BreaksAtEveryStep(std::function<bool()> answer) {
+        setDecodeBreaks({std::move(answer), std::chrono::milliseconds(0),
+                         std::chrono::milliseconds(0)});
+    }
+    ~BreaksAtEveryStep() { setDecodeBreaks({}); }
+};
+
+TEST(JpegPicture, ALongDecodingTakesBreaksAndOneThatStopsItLeavesThePictureToDecodeLater) {
+    const std::vector<std::uint8_t> jpeg = makeGradientJpeg(64, 48, {.refinementSteps = 1});
+    const JpegPicture picture(jpeg);
+    int breaks = 0;
+    {
+        const BreaksAtEveryStep stopAtTheFirst([&] { return ++breaks > 1; });
+        EXPECT_EQ(testing::pictureErrorOf([&] { picture.pixels(); }),
+                  "The picture's decoding was stopped");
+        EXPECT_EQ(breaks, 1);
+        EXPECT_FALSE(picture.isDecoded());
+        EXPECT_EQ(largestDifference(picture.pixels(), plainDecode(jpeg)), 0);
+    }
+    EXPECT_GT(breaks, 100);  // at every scan and more: 379 scans
 }
 
 // The board shows the top 402 rows of its picture at most.

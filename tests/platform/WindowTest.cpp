@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "ui/pictures/DecodeBreaks.h"
 #include "ui/platform/EventLoop.h"
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/SystemFontProvider.h"
 #include "ui/platform/Window.h"
 #include "ui/toolkit/Application.h"
+#include "ui/toolkit/controls/Image.h"
 #include "ui/toolkit/controls/Panel.h"
 #include "ui/toolkit/controls/SpeedButton.h"
 
@@ -180,6 +185,49 @@ TEST_F(EventLoopTest, ClosingTheMainWindowDuringANoticeLetsTheHandlerFinishThenE
     loop.run(window);
     EXPECT_EQ(steps, "saved;dealt;");
     EXPECT_TRUE(loop.terminating());
+}
+
+// A picture that stands for a long decoding: drawn, it takes a break as a decoder does, after
+// what happens `meanwhile`.
+class LongDrawing final : public Graphic {
+  public:
+    const Bitmap& pixels() override {
+        meanwhile();
+        const DecodeBreaks& breaks = decodeBreaks();
+        if (!breaks.answerWindowSystem)
+            answers.push_back("no breaks");
+        else
+            answers.push_back(breaks.answerWindowSystem() ? "go on" : "stop");
+        return none_;
+    }
+    const Bitmap* pixelsAtHand() const override { return nullptr; }
+    std::function<void()> meanwhile;
+    std::vector<std::string> answers;
+
+  private:
+    Bitmap none_;
+};
+
+TEST_F(EventLoopTest, ALongDrawingAnswersTheWindowSystemAndStopsWhenTheProgramIsToEnd) {
+    for (const bool byWindowManager : {false, true}) {
+        SCOPED_TRACE(byWindowManager ? "the main window closed" : "the program asked to end");
+        EventLoop loop(app);
+        Window window(loop, form, " Pellora", {200, 100});
+        Image picture{"picture"};
+        place(picture, {0, 0, 200, 100});
+        const auto drawing = std::make_shared<LongDrawing>();
+        drawing->meanwhile = [&] {
+            pushWindowEvent(window.id(), SDL_WINDOWEVENT_EXPOSED);
+            if (byWindowManager)
+                pushWindowEvent(window.id(), SDL_WINDOWEVENT_CLOSE);
+            else
+                pushQuit();
+        };
+        picture.setPicture(drawing);
+        loop.run(window);
+        EXPECT_EQ(drawing->answers, std::vector<std::string>{"stop"});
+        EXPECT_TRUE(loop.terminating());
+    }
 }
 
 TEST_F(EventLoopTest, IdleWorkRunsOnceTheFirstFrameIsShown) {

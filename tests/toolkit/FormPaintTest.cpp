@@ -123,8 +123,18 @@ TEST(FormPaintTest, APaintErrorIsKeptUntilAfterThePaintAndRethrownOnce) {
     EXPECT_NO_THROW(s.form.canvas().rethrowPaintError());
 }
 
+TEST(FormPaintTest, RepaintNowBeforeAnyScreenWaitsForTheFirstPainting) {
+    Stack s;
+    const int before = s.second.paints;
+    s.second.repaintNow();
+    EXPECT_EQ(s.second.paints, before);
+    EXPECT_TRUE(s.form.canvas().hasPendingPaint());
+}
+
 TEST(FormPaintTest, RepaintNowRaisesItsPaintErrorInTheCaller) {
     Stack s;
+    Presented screen;
+    s.form.canvas().setPresenter(&screen);
     Image broken{"broken"};
     place(broken, s.panel, {0, 0, 10, 10});
     broken.setPicture(std::make_shared<FailingOnce>());

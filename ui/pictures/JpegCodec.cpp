@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
 
@@ -9,6 +10,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 // clang-format on
+
+#include "ui/pictures/DecodeBreaks.h"
 
 namespace pellora::ui {
 namespace {
@@ -38,10 +41,28 @@ void prepare(jpeg_decompress_struct& info, ErrorTrap& trap) {
 // picture; real encoders write about ten.
 constexpr int MaxScans = 500;
 
-void limitScans(j_common_ptr common) {
+// The decoder's progress report, extended by what the breaks need. libjpeg hands the monitor
+// the address of `base`, which is the first member.
+struct WatchedProgress {
+    jpeg_progress_mgr base{};
+    std::chrono::steady_clock::time_point nextBreak;
+};
+
+// Called by the decoder every few rows and at every scan.
+void watchProgress(j_common_ptr common) {
     const auto info = reinterpret_cast<j_decompress_ptr>(common);
     if (info->input_scan_number > MaxScans)
         ERREXIT(common, JERR_BAD_PROGRESSION);
+    const DecodeBreaks& breaks = decodeBreaks();
+    if (!breaks.answerWindowSystem)
+        return;
+    auto& progress = *reinterpret_cast<WatchedProgress*>(info->progress);
+    const auto now = std::chrono::steady_clock::now();
+    if (now < progress.nextBreak)
+        return;
+    progress.nextBreak = now + breaks.apart;
+    if (!breaks.answerWindowSystem())
+        ERREXIT(common, DecodeStopped);
 }
 
 // What the decoder shows where data is missing.
@@ -127,10 +148,11 @@ JpegResult decodeJpeg(std::span<const std::uint8_t> stream, Bitmap& target) {
         jpeg_destroy_decompress(&info);
         return trap.manager.msg_code;
     }
-    jpeg_progress_mgr progress{};
-    progress.progress_monitor = limitScans;
+    WatchedProgress progress;
+    progress.base.progress_monitor = watchProgress;
+    progress.nextBreak = std::chrono::steady_clock::now() + decodeBreaks().firstAfter;
     setUp(info, stream, target.height());
-    info.progress = &progress;
+    info.progress = &progress.base;
     jpeg_start_decompress(&info);
     if (static_cast<int>(info.output_width) != target.width() ||
         static_cast<int>(info.output_height) < target.height())

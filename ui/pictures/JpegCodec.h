@@ -25,6 +25,8 @@ struct JpegHeader {
 
 // The decoder's message number when it gives up, 0 when it succeeded.
 using JpegResult = int;
+// Not one of the decoder's numbers: the decoding stopped because its break said so.
+inline constexpr JpegResult DecodeStopped = -1;
 
 // Reads the header of `stream` and sets the decoder up as decodeJpeg does for the top
 // `shownRows` rows, which claims every buffer the decoding will need, without decoding. A
@@ -36,7 +38,8 @@ JpegResult readJpegHeader(std::span<const std::uint8_t> stream, int shownRows, J
 // has the header's width and as many rows as are shown; decoding stops after them. Damaged or
 // truncated data only warns: what was decoded is kept, and the decoder fills what is missing
 // deterministically. Once it succeeded, every pixel of `target` is written: rows that the
-// decoder does not deliver come out mid grey, as it fills in missing data.
+// decoder does not deliver come out mid grey, as it fills in missing data. A decoding that runs
+// long takes the current decodeBreaks() and gives DecodeStopped when a break says so.
 JpegResult decodeJpeg(std::span<const std::uint8_t> stream, Bitmap& target);
 
 }  // namespace pellora::ui

@@ -30,6 +30,9 @@ const Bitmap& JpegPicture::pixels() const {
     // The decoding writes every pixel.
     Bitmap decoded = Bitmap::unfilled(header_.width, shownRows_);
     const JpegResult code = decodeJpeg(stream_, decoded);
+    // Stopped on the way, the picture is still whole and may be drawn later.
+    if (code == DecodeStopped)
+        throw PictureError("The picture's decoding was stopped");
     stream_ = {};
     owned_ = {};
     if (code != 0) {

@@ -42,7 +42,8 @@ class JpegPicture {
     // The decoded picture: the header's width and the shown rows. The first call decodes; when
     // decoding fails, that call throws PictureError "JPEG error #<n>" and every later call returns
     // an empty bitmap, so the failure is reported once and the picture's area then simply stays
-    // empty.
+    // empty. A decoding that one of the decodeBreaks() stopped throws PictureError too, but the
+    // next call decodes again.
     const Bitmap& pixels() const;
     // Whether the first drawing has happened (decoded, successfully or not).
     bool isDecoded() const { return pixels_.has_value(); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/pictures/DecodeBreaks.h"
 #include "ui/platform/LostWindows.h"
 #include "ui/platform/Window.h"
 #include "ui/toolkit/Application.h"
@@ -72,9 +73,11 @@ EventLoop::EventLoop(Application& application) : application_(&application) {
         throw std::runtime_error("Cannot open the display: no display is available");
     }
     watchForLostWindows();
+    setDecodeBreaks({.answerWindowSystem = [this] { return answerDuringLongWork(); }});
 }
 
 EventLoop::~EventLoop() {
+    setDecodeBreaks({});
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -112,6 +115,29 @@ void EventLoop::closeLostWindow(const SDL_Event& event) {
         return;
     (*found)->markLost();
     runGuarded([w = *found] { w->requestClose(); });
+}
+
+bool EventLoop::answerDuringLongWork() noexcept {
+    SDL_PumpEvents();
+    // Looked at, not taken: each is handled as usual once the painting is over.
+    SDL_Event pending[64];
+    const int count = SDL_PeepEvents(pending, 64, SDL_PEEKEVENT, SDL_QUIT, SDL_WINDOWEVENT);
+    for (int i = 0; i < count; ++i) {
+        const SDL_Event& event = pending[i];
+        if (event.type == SDL_QUIT) {
+            terminating_ = true;
+            continue;
+        }
+        Window* target = windowWithId(windowIdOf(event));
+        if (event.type != SDL_WINDOWEVENT || target == nullptr)
+            continue;
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            target->showAsItIs();
+        // The main window's close ends the program; what it wants drawn no longer matters.
+        else if (event.window.event == SDL_WINDOWEVENT_CLOSE && target == main_)
+            terminating_ = true;
+    }
+    return !terminating_;
 }
 
 void EventLoop::report() {

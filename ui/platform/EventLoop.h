@@ -59,6 +59,9 @@ class EventLoop {
     void closeLostWindow(const SDL_Event& event);
     void report();
     void waitAndHandle(Window* modal, const std::function<bool()>& done);
+    // Answers the window system during a long decoding (see DecodeBreaks): shows exposed windows
+    // as they are and takes close requests; false once the program is to end.
+    bool answerDuringLongWork() noexcept;
 
     Application* application_;
     std::vector<Window*> windows_;

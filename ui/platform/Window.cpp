@@ -217,6 +217,12 @@ void Window::paintPending() {
         presentAll();
 }
 
+void Window::showAsItIs() {
+    // Asking for the surface could replace it under the painting that is under way.
+    if (shown_ && preparedSurface_ != nullptr)
+        SDL_UpdateWindowSurface(window_);
+}
+
 void Window::present(const std::vector<Rect>& rects) {
     // An exposed window is shown whole after the next paint; parts of it would be shown twice.
     if (!shown_ || exposed_)

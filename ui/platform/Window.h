@@ -78,6 +78,9 @@ class Window final : private Presenter {
     void handle(const SDL_Event& event, bool input);
     // Paints what the form has pending and shows it, the whole window if it was exposed.
     void paintPending();
+    // Shows the window's pixels as they are, painted or not, without painting: for an exposure
+    // that comes while a long drawing holds up the painting.
+    void showAsItIs();
     // Runs when the window's close button (or Alt+F4) asks it to close, and when another
     // program destroyed the window: either way the player is done with it.
     std::function<void()> onCloseRequest;

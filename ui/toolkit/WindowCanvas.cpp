@@ -45,12 +45,18 @@ void WindowCanvas::paintPending() {
 }
 
 void WindowCanvas::repaintNow(const Rect& windowRect) {
+    // With nothing to show it on yet, "now" is the first painting: a window that is still being
+    // built would otherwise paint whole into pixels of its own, only to drop them for the
+    // window's once it shows.
+    if (presenter_ == nullptr) {
+        invalidate(windowRect);
+        return;
+    }
     const Rect r = windowRect.intersected(area());
     if (r.empty())
         return;
     paintRect(r);
-    if (presenter_ != nullptr)
-        presenter_->present({r});
+    presenter_->present({r});
     rethrowPaintError();
 }
 
