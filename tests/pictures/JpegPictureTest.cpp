@@ -116,7 +116,7 @@ TEST(JpegPicture, ALongDecodingTakesBreaksAndOneThatStopsItLeavesThePictureToDec
     int breaks = 0;
     {
         const BreaksAtEveryStep stopAtTheFirst([&] { return ++breaks > 1; });
-        EXPECT_EQ(testing::pictureErrorOf([&] { picture.pixels(); }),
+        EXPECT_EQ(test_support::pictureErrorOf([&] { picture.pixels(); }),
                   "The picture's decoding was stopped");
         EXPECT_EQ(breaks, 1);
         EXPECT_FALSE(picture.isDecoded());
