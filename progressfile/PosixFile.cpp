@@ -71,7 +71,7 @@ void syncFile(int fd) {
         throw game::EInOutError::fromErrno(errno);
 }
 
-std::size_t FileByteSource::read(std::span<char> buffer) {
+std::size_t FileByteStream::read(std::span<char> buffer) {
     for (;;) {
         const ssize_t count = ::read(fd_, buffer.data(), buffer.size());
         if (count >= 0)

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "progressfile/ByteSource.h"
+#include "progressfile/ByteStream.h"
 
 namespace pellora::progressfile {
 
@@ -46,9 +46,9 @@ void writeAll(int fd, std::string_view bytes);
 void syncFile(int fd);
 
 // Bytes of an open file, raising EInOutError when a read fails.
-class FileByteSource final : public ByteSource {
+class FileByteStream final : public ByteStream {
   public:
-    explicit FileByteSource(int fd) : fd_(fd) {}
+    explicit FileByteStream(int fd) : fd_(fd) {}
     std::size_t read(std::span<char> buffer) override;
 
   private:

@@ -104,7 +104,7 @@ UniqueFd lockedProgress(const std::filesystem::path& path, std::chrono::millisec
 // nothing (saving then mends it), and neither does a missing file. A file that cannot be read
 // fails the save and stays as it is: writing blind could lower it.
 Progress raisedByFile(int fd, Progress progress) {
-    FileByteSource source(fd);
+    FileByteStream source(fd);
     TextLineReader lines(source);
     if (const std::optional<std::int32_t> level = parseInteger(lines.readLine()))
         progress.unlockedLevels = std::max(progress.unlockedLevels, levelWithinCaps(*level));
@@ -115,7 +115,7 @@ Progress raisedByFile(int fd, Progress progress) {
 
 }  // namespace
 
-void readProgress(ByteSource& source, Progress& into) {
+void readProgress(ByteStream& source, Progress& into) {
     TextLineReader lines(source);
     into.unlockedLevels = levelWithinCaps(strToInt(lines.readLine()));
     into.highestScore = scoreWithinCaps(strToInt(lines.readLine()));
@@ -128,7 +128,7 @@ void loadProgress(const std::filesystem::path& path, Progress& into) {
         into = game::FirstRunProgress;
         return;
     }
-    FileByteSource source(file.get());
+    FileByteStream source(file.get());
     readProgress(source, into);
     file.close();
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/Progress.h"
-#include "progressfile/ByteSource.h"
+#include "progressfile/ByteStream.h"
 
 namespace pellora::progressfile {
 
@@ -22,7 +22,7 @@ inline constexpr std::chrono::milliseconds LockWaitLimit{1000};
 // read, so when the second line fails the first value is already in `into`. The level is kept
 // within 1 … 10 (a zero or negative level would deal a game no level has), the score at most
 // 99999. A line that is not an integer raises EConvertError, a failed read EInOutError.
-void readProgress(ByteSource& source, Progress& into);
+void readProgress(ByteStream& source, Progress& into);
 
 // Reads the file at `path` into `into` as readProgress does. When there is no such file, it is
 // created holding FirstRunProgress, and then `into` takes those values. Failures raise

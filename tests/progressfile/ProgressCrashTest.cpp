@@ -5,14 +5,13 @@
 #include <unistd.h>
 
 #include <functional>
-
 #include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "progressfile/ByteStream.h"
 #include "progressfile/FileReplace.h"
-#include "progressfile/ByteSource.h"
 #include "progressfile/ProgressFile.h"
 #include "tests/game/TempDir.h"
 
@@ -106,7 +105,7 @@ bool killedAtStop(int stop, const std::function<void()>& save) {
 // The values a reader takes from the file: its first two lines, as the game reads them.
 std::string readerSees(const std::string& path) {
     const std::string bytes = test_support::readBytes(path);
-    MemoryByteSource source(bytes);
+    MemoryByteStream source(bytes);
     Progress progress;
     try {
         readProgress(source, progress);
