@@ -94,7 +94,7 @@ class PictureFileLoad : public ::testing::Test {
 TEST_F(PictureFileLoad, ABareNameIsLookedUpInTheCurrentDirectory) {
     writeFileBytes(dir.file("bg2.jpg"), goodJpeg);
     const InDirectory inside(dir.path());
-    const JpegPicture picture = loadPicture("bg2.jpg");
+    const JpegGraphic picture = loadPicture("bg2.jpg");
     EXPECT_EQ(picture.size(), (Size{64, 48}));
     EXPECT_FALSE(picture.isProgressive());
     EXPECT_FALSE(picture.isGreyscale());
@@ -145,7 +145,7 @@ TEST_F(PictureFileLoad, FailuresNameTheirCause) {
 
 TEST_F(PictureFileLoad, AnEmptyFileLoadsAndFailsOnlyAtItsFirstDrawing) {
     writeFileBytes(dir.file("bg6.jpg"), {});
-    const JpegPicture picture = loadPicture(dir.file("bg6.jpg"));
+    const JpegGraphic picture = loadPicture(dir.file("bg6.jpg"));
     EXPECT_EQ(picture.size(), (Size{0, 0}));
     EXPECT_EQ(pictureErrorOf([&] { picture.pixels(); }), jpegErrorText(JERR_INPUT_EMPTY));
     EXPECT_EQ(pictureErrorOf([&] { picture.pixels(); }), "");
@@ -182,7 +182,7 @@ TEST_F(PictureFileLoad, TheFileIsClosedAgainWhetherTheLoadSucceedsOrFails) {
 
 TEST_F(PictureFileLoad, APictureNeedsItsFileNoMoreOnceLoaded) {
     writeFileBytes(dir.file("bg1.jpg"), goodJpeg);
-    std::optional<JpegPicture> shown = loadPicture(dir.file("bg1.jpg"));
+    std::optional<JpegGraphic> shown = loadPicture(dir.file("bg1.jpg"));
     // The file is replaced by something broken, then removed: a failed load leaves the
     // picture shown, and its first drawing decodes from memory.
     writeFileBytes(dir.file("bg1.jpg"), {'n', 'o', 'p', 'e'});

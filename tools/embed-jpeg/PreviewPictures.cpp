@@ -11,7 +11,7 @@
 #include "assets/Glyphs.h"
 #include "assets/ImageFiles.h"
 #include "assets/TapePictures.h"
-#include "ui/pictures/JpegPicture.h"
+#include "ui/pictures/JpegGraphic.h"
 #include "ui/pictures/PictureFile.h"
 
 namespace {
@@ -45,7 +45,7 @@ Bitmap zoomed(const Bitmap& source, int zoom) {
 }
 
 Bitmap decoded(std::span<const std::uint8_t> stream) {
-    return pellora::ui::JpegPicture::fromBytes(stream).pixels();
+    return pellora::ui::JpegGraphic::fromBytes(stream).pixels();
 }
 
 }  // namespace

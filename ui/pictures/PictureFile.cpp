@@ -127,7 +127,7 @@ PictureType pictureTypeOf(std::string_view fileName) {
     throw PictureError("Unknown picture file extension (." + std::string(extension) + ")");
 }
 
-JpegPicture loadPicture(const std::string& fileName, int shownRows) {
+JpegGraphic loadPicture(const std::string& fileName, int shownRows) {
     const PictureType type = pictureTypeOf(fileName);
     const FileDescriptor file = openPictureFile(fileName);
     if (type != PictureType::Jpeg)
@@ -136,7 +136,7 @@ JpegPicture loadPicture(const std::string& fileName, int shownRows) {
     std::optional<std::vector<std::uint8_t>> bytes = readToEnd(file, fileName, MaxPictureFileBytes);
     if (!bytes)
         throw jpegError(JERR_IMAGE_TOO_BIG);
-    return JpegPicture(std::move(*bytes), shownRows);
+    return JpegGraphic(std::move(*bytes), shownRows);
 }
 
 }  // namespace pellora::ui

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/pictures/JpegPicture.h"
+#include "ui/pictures/JpegGraphic.h"
 
 namespace pellora::ui {
 
@@ -40,6 +40,6 @@ inline constexpr std::size_t MaxPictureFileBytes = std::size_t{64} << 20;
 //    than MaxPictureFileBytes;
 //  - "Cannot show <description> (.<ext>)" for the known types other than JPEG.
 // Nothing is kept from a failed load.
-JpegPicture loadPicture(const std::string& fileName, int shownRows = JpegPicture::AllRows);
+JpegGraphic loadPicture(const std::string& fileName, int shownRows = JpegGraphic::AllRows);
 
 }  // namespace pellora::ui
