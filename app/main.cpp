@@ -37,7 +37,7 @@ using namespace pellora;
 
 void runGame(game::GamePlatform& platform) {
     const std::filesystem::path programFile = platform.programFilePath();
-    ui::Application application(app::applicationTitle(programFile.native()));
+    ui::Application application(app::applicationTitle(programFile));
     ui::SystemFontProvider fonts;
     ui::EventLoop loop(application);
     const ui::AudioEvents audio = ui::registerAudioEvents();

@@ -35,6 +35,9 @@ class UniqueFd {
     int fd_ = -1;
 };
 
+// The folder that holds `path`: its parent, or "." for a bare name.
+std::filesystem::path folderOf(const std::filesystem::path& path);
+
 // open(2) retried on interruption. A failure yields an empty UniqueFd and leaves errno set.
 UniqueFd openFile(const std::filesystem::path& path, int flags, mode_t mode = 0);
 // As openFile, raising EInOutError on failure.

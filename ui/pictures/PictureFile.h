@@ -18,7 +18,7 @@ std::string_view pictureTypeDescription(PictureType type);
 
 // The part of `fileName` after its last "." that follows its last "/", as written; empty
 // when there is none.
-std::string_view pictureFileExtension(std::string_view fileName);
+std::string pictureFileExtension(std::string_view fileName);
 
 // The type for `fileName`'s extension, ignoring letter case. Throws PictureError
 // "Unknown picture file extension (.<ext>)" when no type has it.
