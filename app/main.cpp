@@ -13,7 +13,6 @@
 #include "assets/Glyphs.h"
 #include "game/ErrorText.h"
 #include "game/Errors.h"
-#include "game/SystemGamePlatform.h"
 #include "model/SeededRandom.h"
 #include "progressfile/FileProgressStore.h"
 #include "progressfile/PlayerDataFolder.h"
@@ -26,6 +25,7 @@
 #include "ui/platform/SdlAudioOutput.h"
 #include "ui/platform/SessionEnd.h"
 #include "ui/platform/SystemFontProvider.h"
+#include "ui/platform/SystemGamePlatform.h"
 #include "ui/platform/Window.h"
 #include "ui/sound/CuePlayer.h"
 #include "ui/toolkit/Application.h"
@@ -115,7 +115,7 @@ int main() {
     app::openMissingStandardStreams();
     skipComposeTable();
     ui::dropErrorsAboutLostWindows();
-    game::SystemGamePlatform platform;
+    ui::SystemGamePlatform platform;
     try {
         runGame(platform);
     } catch (const std::exception& error) {

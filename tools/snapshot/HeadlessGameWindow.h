@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "game/SystemGamePlatform.h"
 #include "model/SeededRandom.h"
 #include "progressfile/FileProgressStore.h"
 #include "ui/form/Pellora1.h"
 #include "ui/platform/SystemFontProvider.h"
+#include "ui/platform/SystemGamePlatform.h"
 #include "ui/toolkit/Application.h"
 
 namespace pellora::tools {
@@ -31,7 +31,7 @@ class HeadlessGameWindow {
     ui::Application application_;
     ui::SystemFontProvider fonts_;
     Silence sound_;
-    game::SystemGamePlatform platform_;
+    ui::SystemGamePlatform platform_;
     progressfile::FileProgressStore progress_;
     model::SeededRandom random_;
     ui::TForm1 form_;
