@@ -13,7 +13,6 @@
 #include "assets/Glyphs.h"
 #include "game/ErrorText.h"
 #include "game/Errors.h"
-#include "game/SystemGamePlatform.h"
 #include "model/SeededRandom.h"
 #include "progressfile/FileProgressStore.h"
 #include "progressfile/PlayerDataFolder.h"
@@ -26,6 +25,7 @@
 #include "ui/platform/SdlCuePlayer.h"
 #include "ui/platform/SessionEnd.h"
 #include "ui/platform/SystemFontProvider.h"
+#include "ui/platform/SystemGamePlatform.h"
 #include "ui/platform/Window.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/DensityScaling.h"
@@ -34,9 +34,9 @@ namespace {
 
 using namespace pellora;
 
-void runGame(const game::GamePlatform& platformInfo, game::GamePlatform& platform) {
-    const std::filesystem::path programFile = platformInfo.programFilePath();
-    ui::Application application(app::applicationTitle(programFile.native()));
+void runGame(game::GamePlatform& platform) {
+    const std::filesystem::path programFile = platform.programFilePath();
+    ui::Application application(app::applicationTitle(programFile));
     ui::SystemFontProvider fonts;
     ui::EventLoop loop(application);
     ui::SdlCuePlayer sound(loop);
@@ -105,9 +105,9 @@ int main() {
     app::openMissingStandardStreams();
     skipComposeTable();
     ui::dropErrorsAboutLostWindows();
-    game::SystemGamePlatform platform;
+    ui::SystemGamePlatform platform;
     try {
-        runGame(platform, platform);
+        runGame(platform);
     } catch (const std::exception& error) {
         reportStartupError(error, platform.programFilePath());
         return 1;

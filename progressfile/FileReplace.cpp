@@ -17,11 +17,6 @@ namespace {
 
 constexpr int MaxNameAttempts = 100;
 
-std::filesystem::path folderOf(const std::filesystem::path& path) {
-    const std::filesystem::path folder = path.parent_path();
-    return folder.empty() ? "." : folder;
-}
-
 // Opening for writing (without truncating) asks the system exactly what writing in place would.
 void refuseUnwritable(const std::filesystem::path& path) {
     const UniqueFd probe = openFile(path, O_WRONLY | O_NONBLOCK | O_NOCTTY);

@@ -9,6 +9,11 @@
 
 namespace pellora::progressfile {
 
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    std::filesystem::path folder = path.parent_path();
+    return folder.empty() ? "." : folder;
+}
+
 UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0)
@@ -71,7 +76,7 @@ void syncFile(int fd) {
         throw game::EInOutError::fromErrno(errno);
 }
 
-std::size_t FileByteSource::read(std::span<char> buffer) {
+std::size_t FileByteStream::read(std::span<char> buffer) {
     for (;;) {
         const ssize_t count = ::read(fd_, buffer.data(), buffer.size());
         if (count >= 0)

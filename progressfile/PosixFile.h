@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "progressfile/ByteSource.h"
+#include "progressfile/ByteStream.h"
 
 namespace pellora::progressfile {
 
@@ -35,6 +35,9 @@ class UniqueFd {
     int fd_ = -1;
 };
 
+// The folder that holds `path`: its parent, or "." for a bare name.
+std::filesystem::path folderOf(const std::filesystem::path& path);
+
 // open(2) retried on interruption. A failure yields an empty UniqueFd and leaves errno set.
 UniqueFd openFile(const std::filesystem::path& path, int flags, mode_t mode = 0);
 // As openFile, raising EInOutError on failure.
@@ -46,9 +49,9 @@ void writeAll(int fd, std::string_view bytes);
 void syncFile(int fd);
 
 // Bytes of an open file, raising EInOutError when a read fails.
-class FileByteSource final : public ByteSource {
+class FileByteStream final : public ByteStream {
   public:
-    explicit FileByteSource(int fd) : fd_(fd) {}
+    explicit FileByteStream(int fd) : fd_(fd) {}
     std::size_t read(std::span<char> buffer) override;
 
   private:

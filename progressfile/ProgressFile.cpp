@@ -101,7 +101,7 @@ UniqueFd lockedProgress(const std::filesystem::path& path, std::chrono::millisec
 
 }  // namespace
 
-Progress raisedBy(ByteSource& stored, Progress progress) {
+Progress raisedBy(ByteStream& stored, Progress progress) {
     TextLineReader lines(stored);
     if (const std::optional<std::int32_t> level = parseInteger(lines.readLine()))
         progress.unlockedLevels = std::max(progress.unlockedLevels, levelWithinCaps(*level));
@@ -110,7 +110,7 @@ Progress raisedBy(ByteSource& stored, Progress progress) {
     return progress;
 }
 
-void readProgress(ByteSource& source, Progress& into) {
+void readProgress(ByteStream& source, Progress& into) {
     TextLineReader lines(source);
     into.unlockedLevels = levelWithinCaps(strToInt(lines.readLine()));
     into.highestScore = scoreWithinCaps(strToInt(lines.readLine()));
@@ -123,7 +123,7 @@ void loadProgress(const std::filesystem::path& path, Progress& into) {
         into = game::FirstRunProgress;
         return;
     }
-    FileByteSource source(file.get());
+    FileByteStream source(file.get());
     readProgress(source, into);
     file.close();
 }
@@ -141,7 +141,7 @@ void saveProgress(const std::filesystem::path& path, const Progress& progress,
     // cannot be read fails the save and stays as it is: writing blind could lower it.
     Progress raised = progress;
     if (file) {
-        FileByteSource source(file.get());
+        FileByteStream source(file.get());
         raised = raisedBy(source, progress);
     }
     replaceFile(path, progressFileText(raised));

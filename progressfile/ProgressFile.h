@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/Progress.h"
-#include "progressfile/ByteSource.h"
+#include "progressfile/ByteStream.h"
 
 namespace pellora::progressfile {
 
@@ -22,12 +22,12 @@ inline constexpr std::chrono::milliseconds LockWaitLimit{1000};
 // read, so when the second line fails the first value is already in `into`. The level is kept
 // within 1 … 10 (a zero or negative level would deal a game no level has), the score at most
 // 99999. A line that is not an integer raises EConvertError, a failed read EInOutError.
-void readProgress(ByteSource& source, Progress& into);
+void readProgress(ByteStream& source, Progress& into);
 
 // `progress` with each value raised to what `stored` holds for it: another game saving to the
 // same place may have saved more, and the values only ever grow. A line that holds no number
 // raises nothing, and neither does an empty source. A failing source throws.
-Progress raisedBy(ByteSource& stored, Progress progress);
+Progress raisedBy(ByteStream& stored, Progress progress);
 
 // Reads the file at `path` into `into` as readProgress does. When there is no such file, it is
 // created holding FirstRunProgress, and then `into` takes those values. Failures raise

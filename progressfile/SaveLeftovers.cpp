@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "progressfile/PosixFile.h"
+
 namespace pellora::progressfile {
 
 namespace {
@@ -66,8 +68,7 @@ std::filesystem::path temporaryFilePath(const std::filesystem::path& target, pid
 }
 
 void removeLeftoversOfEndedSaves(const std::filesystem::path& target) {
-    const std::filesystem::path folderPath =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folderPath = folderOf(target);
     const std::string targetName = target.filename().native();
     const Folder folder(::opendir(folderPath.c_str()));
     if (!folder)

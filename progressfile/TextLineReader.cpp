@@ -13,7 +13,7 @@ constexpr char EndOfFileMark = 26;
 
 }  // namespace
 
-TextLineReader::TextLineReader(ByteSource& source) : source_(source), buffer_(BufferSize) {}
+TextLineReader::TextLineReader(ByteStream& source) : source_(source), buffer_(BufferSize) {}
 
 bool TextLineReader::available() {
     if (ended_)

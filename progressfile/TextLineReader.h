@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "progressfile/ByteSource.h"
+#include "progressfile/ByteStream.h"
 
 namespace pellora::progressfile {
 
@@ -15,7 +15,7 @@ namespace pellora::progressfile {
 // plus the line itself.
 class TextLineReader {
   public:
-    explicit TextLineReader(ByteSource& source);
+    explicit TextLineReader(ByteStream& source);
 
     std::string readLine();
 
@@ -23,7 +23,7 @@ class TextLineReader {
     // Refills the buffer when it is used up; false at the end of the data.
     bool available();
 
-    ByteSource& source_;
+    ByteStream& source_;
     std::vector<char> buffer_;
     std::size_t position_ = 0;
     std::size_t end_ = 0;

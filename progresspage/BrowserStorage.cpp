@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "progressfile/ByteSource.h"
+#include "progressfile/ByteStream.h"
 #include "progressfile/ProgressFile.h"
 
 // The program sleeps (Asyncify) while the browser's storage works, as its event loop does
@@ -55,7 +55,7 @@ EM_JS(int, storeRaisedProgress, (int level, int score), {
 extern "C" EMSCRIPTEN_KEEPALIVE char* pellora_raised_progress_text(const char* stored, int length,
                                                                     int level, int score) {
     using namespace pellora;
-    progressfile::MemoryByteSource source({stored, static_cast<std::size_t>(length)});
+    progressfile::MemoryByteStream source({stored, static_cast<std::size_t>(length)});
     const std::string text =
         progressfile::progressFileText(progressfile::raisedBy(source, {level, score}));
     char* copy = static_cast<char*>(std::malloc(text.size() + 1));

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/Errors.h"
-#include "progressfile/ByteSource.h"
+#include "progressfile/ByteStream.h"
 #include "progressfile/ProgressFile.h"
 #include "progresspage/BrowserStorage.h"
 
@@ -36,7 +36,7 @@ void PageProgressStore::read(game::Progress& into) {
         into = game::FirstRunProgress;
         return;
     }
-    progressfile::MemoryByteSource source(text);
+    progressfile::MemoryByteStream source(text);
     progressfile::readProgress(source, into);
 }
 

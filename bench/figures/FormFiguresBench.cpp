@@ -62,7 +62,7 @@ struct ShownGame {
     SystemFontProvider fonts;
     EventLoop loop{application};
     SilentSound sound;
-    game::testing::FakePlatform platform{folder.program()};
+    game::test_support::FakePlatform platform{folder.program()};
     progressfile::FileProgressStore progress{platform.programFilePath().parent_path(), {}};
     model::SeededRandom random;
     FormServices services{application,

@@ -40,12 +40,12 @@ std::vector<std::uint8_t> benchPictureBytes(BenchPicture picture) {
         case BenchPicture::CameraPhoto:
             return assets::encodeJpeg(cameraPhoto(), 92);
         case BenchPicture::HugeHeader:
-            return ui::testing::withDeclaredSize(assets::encodeJpeg(sample()), 16384, 16384);
+            return ui::test_support::withDeclaredSize(assets::encodeJpeg(sample()), 16384, 16384);
         case BenchPicture::HugeProgressive:
-            return ui::testing::withDeclaredSize(
-                ui::testing::makeJpeg(sample(), {.progressive = true}), 16384, 16384);
+            return ui::test_support::withDeclaredSize(
+                ui::test_support::makeJpeg(sample(), {.progressive = true}), 16384, 16384);
         case BenchPicture::ProgressivePhoto:
-            return ui::testing::makeGradientJpeg(6000, 4000, {.progressive = true});
+            return ui::test_support::makeGradientJpeg(6000, 4000, {.progressive = true});
     }
     return {};
 }

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/pictures/JpegPicture.h"
+#include "ui/pictures/JpegGraphic.h"
 #include "ui/pictures/PictureError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
         constexpr int BoardRows = 402;
-        const pellora::ui::JpegPicture picture(std::vector<std::uint8_t>(data, data + size),
+        const pellora::ui::JpegGraphic picture(std::vector<std::uint8_t>(data, data + size),
                                                BoardRows);
         try {
             picture.pixels();

@@ -10,19 +10,19 @@
 #include <string>
 #include <string_view>
 
-#include "progressfile/ByteSource.h"
 #include "game/Errors.h"
+#include "progressfile/ByteStream.h"
 #include "progressfile/ProgressFile.h"
 
 namespace {
 
-using pellora::progressfile::ByteSource;
 using pellora::game::Progress;
+using pellora::progressfile::ByteStream;
 
 // Gives the bytes in two reads, the first ending at `split`.
-class SplitSource final : public ByteSource {
+class SplitStream final : public ByteStream {
   public:
-    SplitSource(std::string_view bytes, std::size_t split) : rest_(bytes), split_(split) {}
+    SplitStream(std::string_view bytes, std::size_t split) : rest_(bytes), split_(split) {}
     std::size_t read(std::span<char> buffer) override {
         std::size_t count = std::min(buffer.size(), rest_.size());
         if (!firstDone_) {
@@ -49,7 +49,7 @@ struct Outcome {
     std::string message;
 };
 
-Outcome read(ByteSource& source) {
+Outcome read(ByteStream& source) {
     Outcome outcome;
     try {
         pellora::progressfile::readProgress(source, outcome.progress);
@@ -68,9 +68,9 @@ bool same(const Outcome& a, const Outcome& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    pellora::progressfile::MemoryByteSource whole(bytes);
+    pellora::progressfile::MemoryByteStream whole(bytes);
     const Outcome once = read(whole);
-    SplitSource split(bytes, size == 0 ? 0 : data[0] % size);
+    SplitStream split(bytes, size == 0 ? 0 : data[0] % size);
     if (!same(once, read(split)))
         std::abort();
 
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         p.highestScore > pellora::game::MaxHighestScore)
         std::abort();
     const std::string written = pellora::progressfile::progressFileText(p);
-    pellora::progressfile::MemoryByteSource again(written);
+    pellora::progressfile::MemoryByteStream again(written);
     if (!same(read(again), once))
         std::abort();
     return 0;

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: layout_shows SCREEN.xwd WINDOW_X WINDOW_Y DPI\n");
         return 2;
     }
-    const auto screen = testing::readXwd(argv[1]);
+    const auto screen = test_support::readXwd(argv[1]);
     if (!screen) {
         std::fprintf(stderr, "layout_shows: %s is no screen dump\n", argv[1]);
         return 2;

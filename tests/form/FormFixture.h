@@ -16,7 +16,7 @@
 #include "ui/platform/SystemFontProvider.h"
 #include "ui/toolkit/WindowEvent.h"
 
-namespace pellora::ui::testing {
+namespace pellora::ui::test_support {
 
 class RecordingSound final : public SoundPlayer {
   public:
@@ -98,7 +98,7 @@ class FormFixture : public ::testing::Test {
     Application application{"pellora"};
     SystemFontProvider fonts;
     RecordingSound sound;
-    game::testing::FakePlatform platform{root_ / "program" / "pellora"};
+    game::test_support::FakePlatform platform{root_ / "program" / "pellora"};
     progressfile::FileProgressStore progress{root_ / "program", {}};
     ZeroRandom random;
     std::vector<std::string> notices;
@@ -115,4 +115,4 @@ class FormFixture : public ::testing::Test {
     TForm1 form{services};
 };
 
-}  // namespace pellora::ui::testing
+}  // namespace pellora::ui::test_support

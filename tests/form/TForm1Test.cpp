@@ -9,7 +9,7 @@
 #include "tests/pictures/JpegFixtures.h"
 #include "tests/support/BoardSolver.h"
 
-namespace pellora::ui::testing {
+namespace pellora::ui::test_support {
 namespace {
 
 using FormTest = FormFixture;
@@ -215,7 +215,7 @@ TEST_F(FormTest, WinningByClicksSavesTheProgressAndDealsTheNextLevel) {
         }
         throw std::logic_error("unknown command");
     };
-    const auto moves = pellora::testing::solveBoard(form.game().board());
+    const auto moves = pellora::test_support::solveBoard(form.game().board());
     ASSERT_FALSE(moves.empty());
     for (const model::Command command : moves)
         click(centreOf(arrowFor(command)));
@@ -280,4 +280,4 @@ TEST_F(FormTest, APictureThatFailedToDecodeTellsItsErrorAtEveryStart) {
 }
 
 }  // namespace
-}  // namespace pellora::ui::testing
+}  // namespace pellora::ui::test_support

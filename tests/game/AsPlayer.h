@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace pellora::game::testing {
+namespace pellora::game::test_support {
 
 inline constexpr uid_t NobodyId = 65534;
 
@@ -62,4 +62,4 @@ inline std::string runInChild(const std::function<std::string()>& body,
     return result;
 }
 
-}  // namespace pellora::game::testing
+}  // namespace pellora::game::test_support

@@ -5,7 +5,7 @@
 
 #include "game/Errors.h"
 
-namespace pellora::game::testing {
+namespace pellora::game::test_support {
 
 // What `action` raised, as "EInOutError 5: File access denied" or "EConvertError: …"; empty
 // when it raised nothing.
@@ -20,4 +20,4 @@ inline std::string errorOf(const std::function<void()>& action) {
     return {};
 }
 
-}  // namespace pellora::game::testing
+}  // namespace pellora::game::test_support

@@ -6,7 +6,7 @@
 
 #include "game/GamePlatform.h"
 
-namespace pellora::game::testing {
+namespace pellora::game::test_support {
 
 class FakePlatform final : public GamePlatform {
   public:
@@ -21,4 +21,4 @@ class FakePlatform final : public GamePlatform {
     std::uint64_t seed_;
 };
 
-}  // namespace pellora::game::testing
+}  // namespace pellora::game::test_support

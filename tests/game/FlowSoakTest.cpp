@@ -18,8 +18,8 @@ namespace pellora::game {
 namespace {
 
 // Where the screen shows the tapes must be where the board has them, and hidden above N.
-std::string viewFault(const testing::RecordingScreen& screen, const model::Board& board) {
-    const testing::TapePlaces onBoard = testing::tapePlaces(board);
+std::string viewFault(const test_support::RecordingScreen& screen, const model::Board& board) {
+    const test_support::TapePlaces onBoard = test_support::tapePlaces(board);
     for (int tape = 1; tape <= model::MaxTapes; ++tape) {
         const auto index = static_cast<std::size_t>(tape);
         const auto expected = tape <= board.N ? onBoard[index] : std::nullopt;
@@ -31,11 +31,11 @@ std::string viewFault(const testing::RecordingScreen& screen, const model::Board
 }
 
 TEST(FlowSoak, RandomClicksOnEveryLevelKeepTheBoardSoundAndTheScreenTrue) {
-    testing::TempDir dir;
-    testing::writeBytes(dir.file(progressfile::ProgressFileName), "10\r\n0\r\n");
-    testing::FakePlatform platform(dir.path() + "/pellora", 99);
+    test_support::TempDir dir;
+    test_support::writeBytes(dir.file(progressfile::ProgressFileName), "10\r\n0\r\n");
+    test_support::FakePlatform platform(dir.path() + "/pellora", 99);
     model::SeededRandom dealing;
-    testing::RecordingScreen screen;
+    test_support::RecordingScreen screen;
     progressfile::FileProgressStore progress(dir.path(), {});
     GameFlow flow(screen, platform, progress, dealing);
     int wins = 0;
@@ -73,7 +73,7 @@ TEST(FlowSoak, RandomClicksOnEveryLevelKeepTheBoardSoundAndTheScreenTrue) {
                 playAt(level);
             }
             if (freshDeal && flow.board().N == 5 && deals++ % 2 == 0) {
-                solution = pellora::testing::shortestWin(flow.board()).value_or(solution);
+                solution = pellora::test_support::shortestWin(flow.board()).value_or(solution);
             }
             freshDeal = false;
             model::Command command;
@@ -85,7 +85,7 @@ TEST(FlowSoak, RandomClicksOnEveryLevelKeepTheBoardSoundAndTheScreenTrue) {
             }
             flow.press(command);
             SCOPED_TRACE("level " + std::to_string(level) + ", click " + std::to_string(k));
-            ASSERT_EQ(model::testing::boardFault(flow.board()), "");
+            ASSERT_EQ(model::test_support::boardFault(flow.board()), "");
             ASSERT_EQ(viewFault(screen, flow.board()), "");
             ASSERT_TRUE(screen.arrowsEnabled);
             ASSERT_EQ(screen.leds[LedValue::ClicksLeft], flow.clicksLeft());
@@ -97,7 +97,7 @@ TEST(FlowSoak, RandomClicksOnEveryLevelKeepTheBoardSoundAndTheScreenTrue) {
     }
     EXPECT_GT(wins, 20);
     EXPECT_GT(losses, 100);
-    EXPECT_EQ(testing::readBytes(dir.file(progressfile::ProgressFileName)),
+    EXPECT_EQ(test_support::readBytes(dir.file(progressfile::ProgressFileName)),
               progressfile::progressFileText({10, flow.highestScore()}));
 }
 

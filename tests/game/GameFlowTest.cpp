@@ -29,9 +29,9 @@ using model::Command;
 using progressfile::FileProgressStore;
 using progressfile::ProgressFileName;
 using Calls = std::vector<std::string>;
-using testing::errorOf;
-using testing::readBytes;
-using testing::writeBytes;
+using test_support::errorOf;
+using test_support::readBytes;
+using test_support::writeBytes;
 
 // One game as the window would drive it, with a random source that always yields 0, so every
 // deal is in order: SideRod 1, TopRod 2 4 6 …, BottomRod 3 5 7 ….
@@ -39,18 +39,18 @@ struct Rig {
     Rig(GamePlatform& platform, ProgressStore& progress)
         : flow(screen, platform, progress, random) {}
 
-    model::testing::ScriptedRandom random;
-    testing::RecordingScreen screen;
+    model::test_support::ScriptedRandom random;
+    test_support::RecordingScreen screen;
     GameFlow flow;
 };
 
 // Puts the game one B2_left away from a sorted BottomRod at n tapes.
 void oneClickFromWinning(GameFlow& flow, int n, int clicksLeft) {
-    model::testing::BoardLayout layout{.n = n, .lower = n};
+    model::test_support::BoardLayout layout{.n = n, .lower = n};
     for (int tape = 1; tape < n; ++tape) {
         layout.bottom.push_back(tape);
     }
-    GameFlowProbe::board(flow) = model::testing::makeBoard(layout);
+    GameFlowProbe::board(flow) = model::test_support::makeBoard(layout);
     GameFlowProbe::setClicksLeft(flow, clicksLeft);
 }
 
@@ -86,11 +86,11 @@ class GameFlowTest : public ::testing::Test {
     std::size_t mark() const { return screen.calls.size(); }
     Calls callsSince(std::size_t from) const { return screen.callsSince(from); }
 
-    testing::TempDir dir;
-    testing::FakePlatform platform{dir.path() + "/pellora"};
+    test_support::TempDir dir;
+    test_support::FakePlatform platform{dir.path() + "/pellora"};
     FileProgressStore progress{dir.path(), {}};
     Rig rig{platform, progress};
-    testing::RecordingScreen& screen = rig.screen;
+    test_support::RecordingScreen& screen = rig.screen;
     GameFlow& flow = rig.flow;
 };
 
@@ -158,7 +158,7 @@ TEST_F(GameFlowTest, StartWithAMissingBackgroundLeavesThePreviousGameInPlay) {
     EXPECT_EQ(errorOf([&] { flow.startGame(); }), "Exception: Cannot open file bg4.jpg");
     EXPECT_EQ(callsSince(before), (Calls{"setTargetStripTapes 8", "loadBackground bg4.jpg"}));
     EXPECT_EQ(flow.board().N, 8);
-    EXPECT_TRUE(model::testing::sameBoard(flow.board(), [&] {
+    EXPECT_TRUE(model::test_support::sameBoard(flow.board(), [&] {
         model::Board expected = previous;
         expected.N = 8;
         return expected;
@@ -286,7 +286,7 @@ TEST_F(GameFlowTest, ALossWhoseNextGameCannotStartLeavesTheLostBoard) {
     EXPECT_EQ(
         Calls(screen.calls.end() - 3, screen.calls.end()),
         (Calls{"showNotice SORRY, YOU LOST", "setTargetStripTapes 5", "loadBackground bg1.jpg"}));
-    EXPECT_TRUE(model::testing::sameBoard(flow.board(), lost));
+    EXPECT_TRUE(model::test_support::sameBoard(flow.board(), lost));
     EXPECT_EQ(flow.clicksLeft(), 0);
 }
 
@@ -294,7 +294,7 @@ TEST_F(GameFlowTest, ALossWhoseNextGameCannotStartLeavesTheLostBoard) {
 // click, wins on its last click.
 TEST_F(GameFlowTest, PlayingTheFirstDealToTheEndWinsAndMovesOn) {
     flow.startUp();
-    const auto solution = pellora::testing::shortestWin(flow.board());
+    const auto solution = pellora::test_support::shortestWin(flow.board());
     ASSERT_TRUE(solution.has_value());
     for (std::size_t k = 0; k + 1 < solution->size(); ++k) {
         flow.press((*solution)[k]);
@@ -409,7 +409,7 @@ TEST_F(GameFlowTest, AReadOnlyProgressFileFailsTheSaveAfterAWinForAPlayer) {
     flow.startUp();
     ::chmod(dir.path().c_str(), 0777);
     ::chmod(progressPath().c_str(), 0444);
-    const std::string outcome = testing::runInChild([&] {
+    const std::string outcome = test_support::runInChild([&] {
         oneClickFromWinning(flow, 5, 41);
         return errorOf([&] { flow.press(Command::LowerRowLeft); }) +
                " / dealt: " + std::to_string(flow.board().N);
@@ -430,7 +430,7 @@ TEST_F(GameFlowTest, APlayerKeepsProgressInTheirOwnFolderBesideASystemInstall) {
     Rig game(platform, ownProgress);
     ::chmod(dir.path().c_str(), 0755);  // a system install: the program's folder is not theirs
 
-    const std::string outcome = testing::runInChild([&] {
+    const std::string outcome = test_support::runInChild([&] {
         const std::string started = errorOf([&] { game.flow.startUp(); });
         const std::string firstRun = readBytes(ownFile);
         oneClickFromWinning(game.flow, 5, 41);

@@ -13,7 +13,7 @@
 #include "game/GameScreen.h"
 #include "model/Board.h"
 
-namespace pellora::game::testing {
+namespace pellora::game::test_support {
 
 inline std::string placeText(model::Place place) {
     switch (place.kind) {
@@ -150,4 +150,4 @@ class RecordingScreen : public GameScreen {
     }
 };
 
-}  // namespace pellora::game::testing
+}  // namespace pellora::game::test_support

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pellora::game::testing {
+namespace pellora::game::test_support {
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempDir {
@@ -62,4 +62,4 @@ inline std::string readBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace pellora::game::testing
+}  // namespace pellora::game::test_support

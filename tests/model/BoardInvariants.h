@@ -5,7 +5,7 @@
 
 #include "model/Board.h"
 
-namespace pellora::model::testing {
+namespace pellora::model::test_support {
 
 namespace detail {
 
@@ -66,4 +66,4 @@ inline std::string boardFault(const Board& board) {
     return {};
 }
 
-}  // namespace pellora::model::testing
+}  // namespace pellora::model::test_support

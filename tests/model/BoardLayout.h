@@ -4,7 +4,7 @@
 
 #include "model/Board.h"
 
-namespace pellora::model::testing {
+namespace pellora::model::test_support {
 
 // A board written as what is on each rod (left to right, as the rod's items run from 1) and in
 // each lift place, with the limits a deal for n tapes sets.
@@ -52,4 +52,4 @@ inline bool sameBoard(const Board& a, const Board& b) {
            a.SideRod.limit == b.SideRod.limit;
 }
 
-}  // namespace pellora::model::testing
+}  // namespace pellora::model::test_support

@@ -11,8 +11,8 @@
 namespace pellora::model {
 namespace {
 
-using testing::BoardLayout;
-using testing::makeBoard;
+using test_support::BoardLayout;
+using test_support::makeBoard;
 
 constexpr Place Upper{PlaceKind::UpperSlot, 0};
 constexpr Place Lower{PlaceKind::LowerSlot, 0};
@@ -160,7 +160,7 @@ TEST(Commands, EachRuleMovesAtMostOneTapeAndChargesAsItShould) {
     for (const CommandCase& c : commandCases()) {
         SCOPED_TRACE(c.name);
         Board board = makeBoard(c.before);
-        ASSERT_EQ(testing::boardFault(board), "");
+        ASSERT_EQ(test_support::boardFault(board), "");
 
         const CommandEffect effect = planCommand(board, c.command);
         EXPECT_EQ(effect.move, c.move);
@@ -170,8 +170,8 @@ TEST(Commands, EachRuleMovesAtMostOneTapeAndChargesAsItShould) {
             applyMove(board, *effect.move);
         }
         const Board expected = makeBoard(c.move ? c.after : c.before);
-        EXPECT_TRUE(testing::sameBoard(board, expected));
-        EXPECT_EQ(testing::boardFault(board), "");
+        EXPECT_TRUE(test_support::sameBoard(board, expected));
+        EXPECT_EQ(test_support::boardFault(board), "");
     }
 }
 

@@ -12,10 +12,10 @@
 namespace pellora::model {
 namespace {
 
-using testing::BoardLayout;
-using testing::makeBoard;
-using testing::ScriptedRandom;
-using testing::tapesOn;
+using test_support::BoardLayout;
+using test_support::makeBoard;
+using test_support::ScriptedRandom;
+using test_support::tapesOn;
 
 Board dealt(int n, RandomSource& random, Board board = {}) {
     board.N = n;
@@ -50,7 +50,7 @@ TEST(Deal, AlwaysZeroLeavesTheTapesInOrderForEveryCount) {
         EXPECT_EQ(board.SideRod.limit, 2);
         EXPECT_EQ(board.UpperSlot, NoTape);
         EXPECT_EQ(board.LowerSlot, NoTape);
-        EXPECT_EQ(testing::boardFault(board), "");
+        EXPECT_EQ(test_support::boardFault(board), "");
     }
 }
 
@@ -107,7 +107,7 @@ TEST(Deal, ReplacesAPreviousGameEntirely) {
                                                  .bottom = {2, 1}});
     ScriptedRandom zero;
     const Board board = dealt(5, zero, previous);
-    EXPECT_EQ(testing::boardFault(board), "");
+    EXPECT_EQ(test_support::boardFault(board), "");
     EXPECT_EQ(board.UpperSlot, NoTape);
     EXPECT_EQ(board.LowerSlot, NoTape);
     EXPECT_EQ(tapesOn(board.TopRod), (std::vector<TapeId>{2, 4}));
@@ -118,7 +118,7 @@ TEST(Deal, EverySeededDealIsSound) {
     for (int round = 0; round < 300; ++round) {
         for (int n = MinTapes; n <= MaxTapes; ++n) {
             const Board board = dealt(n, random);
-            ASSERT_EQ(testing::boardFault(board), "") << "n = " << n << ", round " << round;
+            ASSERT_EQ(test_support::boardFault(board), "") << "n = " << n << ", round " << round;
             ASSERT_EQ(board.SideRod.count, 1);
             ASSERT_EQ(board.TopRod.count, n / 2);
             ASSERT_EQ(board.BottomRod.count, (n - 1) / 2);

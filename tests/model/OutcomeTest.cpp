@@ -9,8 +9,8 @@
 namespace pellora::model {
 namespace {
 
-using testing::BoardLayout;
-using testing::makeBoard;
+using test_support::BoardLayout;
+using test_support::makeBoard;
 
 TEST(Outcome, WonOnlyWhenBottomRodHoldsEveryTapeInOrder) {
     struct Case {

@@ -8,7 +8,7 @@
 
 #include "model/RandomSource.h"
 
-namespace pellora::model::testing {
+namespace pellora::model::test_support {
 
 // Yields the given values in turn (repeating the last one once they run out) and records every
 // range it was asked for. With no values it always yields 0.
@@ -35,4 +35,4 @@ class ScriptedRandom final : public RandomSource {
     std::size_t next_ = 0;
 };
 
-}  // namespace pellora::model::testing
+}  // namespace pellora::model::test_support

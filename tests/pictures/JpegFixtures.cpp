@@ -12,7 +12,7 @@
 
 #include "game/Errors.h"
 
-namespace pellora::ui::testing {
+namespace pellora::ui::test_support {
 
 namespace {
 
@@ -166,4 +166,4 @@ void writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& by
               static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace pellora::ui::testing
+}  // namespace pellora::ui::test_support

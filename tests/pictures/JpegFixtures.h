@@ -8,7 +8,7 @@
 
 #include "ui/gfx/Bitmap.h"
 
-namespace pellora::ui::testing {
+namespace pellora::ui::test_support {
 
 struct JpegOptions {
     bool progressive = false;
@@ -46,4 +46,4 @@ std::string pictureErrorOf(const std::function<void()>& action);
 
 void writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
-}  // namespace pellora::ui::testing
+}  // namespace pellora::ui::test_support

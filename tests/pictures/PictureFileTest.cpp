@@ -20,11 +20,11 @@
 namespace pellora::ui {
 namespace {
 
-using game::testing::TempDir;
-using testing::gradientPicture;
-using testing::makeJpeg;
-using testing::pictureErrorOf;
-using testing::writeFileBytes;
+using game::test_support::TempDir;
+using test_support::gradientPicture;
+using test_support::makeJpeg;
+using test_support::pictureErrorOf;
+using test_support::writeFileBytes;
 
 std::string jpegErrorText(int code) {
     return "JPEG error #" + std::to_string(code);
@@ -94,7 +94,7 @@ class PictureFileLoad : public ::testing::Test {
 TEST_F(PictureFileLoad, ABareNameIsLookedUpInTheCurrentDirectory) {
     writeFileBytes(dir.file("bg2.jpg"), goodJpeg);
     const InDirectory inside(dir.path());
-    const JpegPicture picture = loadPicture("bg2.jpg");
+    const JpegGraphic picture = loadPicture("bg2.jpg");
     EXPECT_EQ(picture.size(), (Size{64, 48}));
     EXPECT_FALSE(picture.isProgressive());
     EXPECT_FALSE(picture.isGreyscale());
@@ -108,7 +108,7 @@ TEST_F(PictureFileLoad, FailuresNameTheirCause) {
     writeFileBytes(dir.file("text.jpg"), {'h', 'e', 'l', 'l', 'o', '\n'});
     writeFileBytes(dir.file("bitmap.jpg"), {bmpHeader.begin(), bmpHeader.end()});
     writeFileBytes(dir.file("huge-progressive.jpg"),
-                   testing::withDeclaredSize(
+                   test_support::withDeclaredSize(
                        makeJpeg(gradientPicture(64, 48), {.progressive = true}), 16384, 16384));
     writeFileBytes(dir.file("real.bmp"), {bmpHeader.begin(), bmpHeader.end()});
     std::filesystem::create_directory(dir.file("folder.jpg"));
@@ -145,7 +145,7 @@ TEST_F(PictureFileLoad, FailuresNameTheirCause) {
 
 TEST_F(PictureFileLoad, AnEmptyFileLoadsAndFailsOnlyAtItsFirstDrawing) {
     writeFileBytes(dir.file("bg6.jpg"), {});
-    const JpegPicture picture = loadPicture(dir.file("bg6.jpg"));
+    const JpegGraphic picture = loadPicture(dir.file("bg6.jpg"));
     EXPECT_EQ(picture.size(), (Size{0, 0}));
     EXPECT_EQ(pictureErrorOf([&] { picture.pixels(); }), jpegErrorText(JERR_INPUT_EMPTY));
     EXPECT_EQ(pictureErrorOf([&] { picture.pixels(); }), "");
@@ -182,7 +182,7 @@ TEST_F(PictureFileLoad, TheFileIsClosedAgainWhetherTheLoadSucceedsOrFails) {
 
 TEST_F(PictureFileLoad, APictureNeedsItsFileNoMoreOnceLoaded) {
     writeFileBytes(dir.file("bg1.jpg"), goodJpeg);
-    std::optional<JpegPicture> shown = loadPicture(dir.file("bg1.jpg"));
+    std::optional<JpegGraphic> shown = loadPicture(dir.file("bg1.jpg"));
     // The file is replaced by something broken, then removed: a failed load leaves the
     // picture shown, and its first drawing decodes from memory.
     writeFileBytes(dir.file("bg1.jpg"), {'n', 'o', 'p', 'e'});
@@ -194,7 +194,8 @@ TEST_F(PictureFileLoad, APictureNeedsItsFileNoMoreOnceLoaded) {
     std::filesystem::remove(dir.file("bg1.jpg"));
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->isDecoded());
-    EXPECT_EQ(testing::largestDifference(shown->pixels(), testing::plainDecode(goodJpeg)), 0);
+    EXPECT_EQ(test_support::largestDifference(shown->pixels(), test_support::plainDecode(goodJpeg)),
+              0);
 }
 
 }  // namespace

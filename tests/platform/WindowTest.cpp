@@ -191,7 +191,7 @@ TEST_F(EventLoopTest, ClosingTheMainWindowDuringANoticeLetsTheHandlerFinishThenE
 // what happens `meanwhile`.
 class LongDrawing final : public Graphic {
   public:
-    const Bitmap& pixels() override {
+    const Bitmap& pixels() const override {
         meanwhile();
         const DecodeBreaks& breaks = decodeBreaks();
         if (!breaks.answerWindowSystem)
@@ -202,7 +202,7 @@ class LongDrawing final : public Graphic {
     }
     const Bitmap* pixelsAtHand() const override { return nullptr; }
     std::function<void()> meanwhile;
-    std::vector<std::string> answers;
+    mutable std::vector<std::string> answers;
 
   private:
     Bitmap none_;

@@ -10,9 +10,9 @@
 namespace pellora::progressfile {
 namespace {
 
-namespace testing = game::testing;
+namespace test_support = game::test_support;
 
-using testing::errorOf;
+using test_support::errorOf;
 
 TEST(IntegerText, AcceptsDecimalAndHexadecimalForms) {
     const std::vector<std::pair<std::string, std::int32_t>> cases{

@@ -5,21 +5,20 @@
 #include <unistd.h>
 
 #include <functional>
-
 #include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "progressfile/ByteStream.h"
 #include "progressfile/FileReplace.h"
-#include "progressfile/ByteSource.h"
 #include "progressfile/ProgressFile.h"
 #include "tests/game/TempDir.h"
 
 namespace pellora::progressfile {
 namespace {
 
-namespace testing = game::testing;
+namespace test_support = game::test_support;
 
 // A child does nothing but save in a tight loop, each save one higher than the last, until it is
 // killed at a random moment, which therefore lands inside a save; then the file must hold one
@@ -27,7 +26,7 @@ namespace testing = game::testing;
 // really syncs, so some rounds end before the first save completes and some after several.
 // The killed saves leave their temporary files; the next save after them removes them all.
 TEST(ProgressCrash, AKilledSaveLeavesTheOldFileOrTheNewOneEveryTime) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const std::string path = dir.file(ProgressFileName);
     // Every save pairs the score with a level derived from it, so a mixed file shows. The file is
     // written as it is, not raised to what it holds, which would change the level.
@@ -57,7 +56,7 @@ TEST(ProgressCrash, AKilledSaveLeavesTheOldFileOrTheNewOneEveryTime) {
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself";
 
-        const std::string bytes = testing::readBytes(path);
+        const std::string bytes = test_support::readBytes(path);
         std::smatch fields;
         ASSERT_TRUE(std::regex_match(bytes, fields, wholeFile)) << "round " << round;
         const int score = std::stoi(fields[2]);
@@ -105,8 +104,8 @@ bool killedAtStop(int stop, const std::function<void()>& save) {
 
 // The values a reader takes from the file: its first two lines, as the game reads them.
 std::string readerSees(const std::string& path) {
-    const std::string bytes = testing::readBytes(path);
-    MemoryByteSource source(bytes);
+    const std::string bytes = test_support::readBytes(path);
+    MemoryByteStream source(bytes);
     Progress progress;
     try {
         readProgress(source, progress);
@@ -132,13 +131,13 @@ TEST(ProgressCrash, AKillAtAnyStepOfASaveLeavesTheOldValuesOrTheNewOnes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testing::TempDir dir;
+        test_support::TempDir dir;
         const std::string path = dir.file(ProgressFileName);
         const std::string before = progressFileText(c.before);
         const std::string after = progressFileText(c.after);
         bool ended = false;
         for (int stop = 0; !ended; ++stop) {
-            testing::writeBytes(path, before);
+            test_support::writeBytes(path, before);
             if (c.secondName) {
                 ::unlink(dir.file("second-name").c_str());
                 ASSERT_EQ(::link(path.c_str(), dir.file("second-name").c_str()), 0);
@@ -147,12 +146,12 @@ TEST(ProgressCrash, AKillAtAnyStepOfASaveLeavesTheOldValuesOrTheNewOnes) {
             const std::string seen = readerSees(path);
             ASSERT_TRUE(seen == before || seen == after) << "killed at stop " << stop << ": " << seen;
             if (c.secondName) {
-                ASSERT_EQ(testing::readBytes(dir.file("second-name")),
-                          testing::readBytes(path));
+                ASSERT_EQ(test_support::readBytes(dir.file("second-name")),
+                          test_support::readBytes(path));
             }
             ASSERT_LT(stop, 1000) << "the save never ends";
         }
-        EXPECT_EQ(testing::readBytes(path), after);
+        EXPECT_EQ(test_support::readBytes(path), after);
     }
 }
 

@@ -23,12 +23,12 @@
 namespace pellora::progressfile {
 namespace {
 
-namespace testing = game::testing;
+namespace test_support = game::test_support;
 
-using testing::errorOf;
-using testing::readBytes;
-using testing::runInChild;
-using testing::writeBytes;
+using test_support::errorOf;
+using test_support::readBytes;
+using test_support::runInChild;
+using test_support::writeBytes;
 
 const std::vector<std::string> JustTheFile{std::string(ProgressFileName)};
 
@@ -70,7 +70,7 @@ class ProgressFile : public ::testing::Test {
         }
     }
 
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const std::string path = dir.file(ProgressFileName);
 };
 

@@ -17,11 +17,11 @@
 namespace pellora::progressfile {
 namespace {
 
-namespace testing = game::testing;
+namespace test_support = game::test_support;
 
-using testing::errorOf;
-using testing::readBytes;
-using testing::writeBytes;
+using test_support::errorOf;
+using test_support::readBytes;
+using test_support::writeBytes;
 
 constexpr uid_t OtherUser = 1234;
 constexpr gid_t OtherGroup = 5678;
@@ -116,7 +116,7 @@ TEST(ProgressLink, ASaveKeepsLinksOwnerAndPermissionsAsThePlayerSetThemUp) {
     };
     for (const LinkCase& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::TempDir dir;
+        test_support::TempDir dir;
         const std::string& root = dir.path();
         for (const std::string& folder : {root, root + "/game", root + "/real"}) {
             ::mkdir(folder.c_str(), 0777);
@@ -127,7 +127,7 @@ TEST(ProgressLink, ASaveKeepsLinksOwnerAndPermissionsAsThePlayerSetThemUp) {
 
         const auto save = [&] { saveProgress(root + "/game/pellora.hs", {5, 6000}); };
         const std::string error =
-            c.asPlayer ? testing::runInChild([&] { return errorOf(save); }) : errorOf(save);
+            c.asPlayer ? test_support::runInChild([&] { return errorOf(save); }) : errorOf(save);
         EXPECT_EQ(error, "");
         EXPECT_EQ(readBytes(root + "/" + c.realFile), "5\r\n6000\r\n");
         auto after = snapshot(root);
@@ -140,7 +140,7 @@ TEST(ProgressLink, ASaveKeepsLinksOwnerAndPermissionsAsThePlayerSetThemUp) {
 }
 
 TEST(ProgressLink, ALinkThatLeadsBackToItselfIsReported) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const std::string path = dir.file(ProgressFileName);
     linkAt(path, "loop");
     linkAt(dir.file("loop"), std::string(ProgressFileName));

@@ -14,10 +14,10 @@
 namespace pellora::progressfile {
 namespace {
 
-namespace testing = game::testing;
-using testing::errorOf;
-using testing::runInChild;
-using testing::writeBytes;
+namespace test_support = game::test_support;
+using test_support::errorOf;
+using test_support::runInChild;
+using test_support::writeBytes;
 
 // "700" for a folder only its owner may use; "no folder" when there is none.
 std::string folderMode(const std::string& path) {
@@ -45,7 +45,7 @@ class ProgressPlaceTest : public ::testing::Test {
         return path.substr(dir.path().size() + 1);
     }
 
-    testing::TempDir dir;
+    test_support::TempDir dir;
 };
 
 TEST_F(ProgressPlaceTest, BesideTheProgramInThePlayersOwnFolderElseInTheirDataFolder) {
@@ -94,7 +94,7 @@ TEST_F(ProgressPlaceTest, BesideTheProgramInThePlayersOwnFolderElseInTheirDataFo
             writeBytes(programDir() + "pellora.hs", "1\r\n100\r\n");
         }
         if (asRoot) {
-            const uid_t owner = c.programOwner == Player ? testing::NobodyId : 0;
+            const uid_t owner = c.programOwner == Player ? test_support::NobodyId : 0;
             ASSERT_EQ(::chown(programDir().c_str(), owner, owner), 0);
         }
         ::chmod(programDir().c_str(), c.programMode);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "progressfile/ByteSource.h"
+#include "progressfile/ByteStream.h"
 #include "progressfile/ProgressFile.h"
 #include "progressfile/TextLineReader.h"
 #include "tests/game/ErrorOf.h"
@@ -13,14 +13,14 @@
 namespace pellora::progressfile {
 namespace {
 
-namespace testing = game::testing;
+namespace test_support = game::test_support;
 
-using testing::errorOf;
+using test_support::errorOf;
 
 // Hands out one byte per read, so every line end falls on a refill.
-class TrickleSource final : public ByteSource {
+class TrickleStream final : public ByteStream {
   public:
-    explicit TrickleSource(std::string_view bytes) : rest_(bytes) {}
+    explicit TrickleStream(std::string_view bytes) : rest_(bytes) {}
     std::size_t read(std::span<char> buffer) override {
         if (rest_.empty() || buffer.empty()) {
             return 0;
@@ -92,21 +92,21 @@ void expectReads(const ReadCase& c) {
 TEST(ProgressRead, EachLineTakesEffectAsItIsRead) {
     for (const ReadCase& c : readCases()) {
         SCOPED_TRACE(c.name);
-        expectReads<MemoryByteSource>(c);
-        expectReads<TrickleSource>(c);
+        expectReads<MemoryByteStream>(c);
+        expectReads<TrickleStream>(c);
     }
 }
 
 TEST(ProgressRead, LoadingTheFileGivesTheSameAndLeavesItAsItWas) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const std::string path = dir.file(ProgressFileName);
     for (const ReadCase& c : readCases()) {
         SCOPED_TRACE(c.name);
-        testing::writeBytes(path, c.contents);
+        test_support::writeBytes(path, c.contents);
         Progress progress;
         EXPECT_EQ(errorOf([&] { loadProgress(path, progress); }), c.error);
         EXPECT_EQ(progress, c.loaded);
-        EXPECT_EQ(testing::readBytes(path), c.contents);
+        EXPECT_EQ(test_support::readBytes(path), c.contents);
     }
 }
 
@@ -115,18 +115,18 @@ TEST(ProgressRead, HugeLinesCostOnePass) {
     const std::size_t size = std::size_t{4} << 20;
     std::string contents(size, ' ');
     contents += "7\r\n5\r\n";
-    MemoryByteSource blanks(contents);
+    MemoryByteStream blanks(contents);
     Progress progress;
     readProgress(blanks, progress);
     EXPECT_EQ(progress, (Progress{7, 5}));
 
     std::string garbage(size, 'g');
-    MemoryByteSource junk(garbage);
+    MemoryByteStream junk(garbage);
     EXPECT_EQ(errorOf([&] { readProgress(junk, progress); }), notAnInteger(garbage));
 }
 
 TEST(TextLineReader, PastTheEndEveryLineIsEmpty) {
-    MemoryByteSource source("a\r\nb");
+    MemoryByteStream source("a\r\nb");
     TextLineReader lines(source);
     EXPECT_EQ(lines.readLine(), "a");
     EXPECT_EQ(lines.readLine(), "b");

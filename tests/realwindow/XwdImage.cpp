@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-namespace pellora::testing {
+namespace pellora::test_support {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::optional<ui::Bitmap> readXwd(const std::filesystem::path& file) {
     return image;
 }
 
-}  // namespace pellora::testing
+}  // namespace pellora::test_support

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: xwd_pixel FILE X Y [X Y ...]\n");
         return 2;
     }
-    const auto image = pellora::testing::readXwd(argv[1]);
+    const auto image = pellora::test_support::readXwd(argv[1]);
     if (!image) {
         std::fprintf(stderr, "xwd_pixel: %s is not an xwd dump of a TrueColor screen\n", argv[1]);
         return 1;

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: xwd_to_png IN.xwd OUT.png\n");
         return 2;
     }
-    const auto image = pellora::testing::readXwd(argv[1]);
+    const auto image = pellora::test_support::readXwd(argv[1]);
     if (!image) {
         std::fprintf(stderr, "xwd_to_png: %s is not an xwd dump of a TrueColor screen\n", argv[1]);
         return 1;

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
                      "TEXT\n");
         return 2;
     }
-    const auto screen = testing::readXwd(argv[1]);
+    const auto screen = test_support::readXwd(argv[1]);
     if (!screen) {
         std::fprintf(stderr, "box_shows: %s is no screen dump\n", argv[1]);
         return 2;

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: read_board SCREEN.xwd BOARD_X BOARD_Y N\n");
         return 2;
     }
-    const auto screen = testing::readXwd(argv[1]);
+    const auto screen = test_support::readXwd(argv[1]);
     const int tapes = std::atoi(argv[4]);
     if (!screen || tapes < 1 || tapes > assets::TapeCount) {
         std::fprintf(stderr, "read_board: no screen dump or no tape count\n");

@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "solve_board: a rod holds more tapes than its limit\n");
         return 2;
     }
-    const std::vector<model::Command> clicks = testing::solveBoard(board);
+    const std::vector<model::Command> clicks = test_support::solveBoard(board);
     if (clicks.empty()) {
         std::fprintf(stderr, "solve_board: no way to sort this board\n");
         return 1;

@@ -9,13 +9,13 @@
 #include "tests/model/BoardInvariants.h"
 #include "ui/board/BoardPositions.h"
 
-namespace pellora::ui::testing {
+namespace pellora::ui::test_support {
 
 namespace {
 
 std::string tapeFault(const TForm1& form) {
     const model::Board& board = form.game().board();
-    const auto places = game::testing::tapePlaces(board);
+    const auto places = game::test_support::tapePlaces(board);
     for (model::TapeId tape = 1; tape <= model::MaxTapes; ++tape) {
         const SpeedButton& button = form.tapeButton(tape);
         const std::string name = "tape " + std::to_string(tape);
@@ -71,7 +71,7 @@ std::string valueFault(const TForm1& form) {
 }  // namespace
 
 std::string formFault(const TForm1& form) {
-    if (std::string fault = model::testing::boardFault(form.game().board()); !fault.empty()) {
+    if (std::string fault = model::test_support::boardFault(form.game().board()); !fault.empty()) {
         return fault;
     }
     if (std::string fault = tapeFault(form); !fault.empty())
@@ -105,4 +105,4 @@ std::string ProgressWatch::fault(const TForm1& form) {
     return {};
 }
 
-}  // namespace pellora::ui::testing
+}  // namespace pellora::ui::test_support

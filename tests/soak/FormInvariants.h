@@ -4,7 +4,7 @@
 
 #include "ui/form/Pellora1.h"
 
-namespace pellora::ui::testing {
+namespace pellora::ui::test_support {
 
 // Empty when what the main window shows agrees with the game, otherwise the first
 // disagreement: the board sound, every tape 1 … N shown at its place on the board and the
@@ -29,4 +29,4 @@ class ProgressWatch {
     int best_ = 0;
 };
 
-}  // namespace pellora::ui::testing
+}  // namespace pellora::ui::test_support

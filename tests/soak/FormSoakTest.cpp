@@ -20,7 +20,7 @@
 #include "ui/form/Pellora1.h"
 #include "ui/platform/SystemFontProvider.h"
 
-namespace pellora::ui::testing {
+namespace pellora::ui::test_support {
 namespace {
 
 class CountingSound final : public SoundPlayer {
@@ -113,7 +113,7 @@ class FormSoak : public ::testing::Test {
         while (form().game().level() > 1)
             click(form().SpeedButton1);
         click(form().B_start);
-        const auto moves = pellora::testing::solveBoard(form().game().board());
+        const auto moves = pellora::test_support::solveBoard(form().game().board());
         ASSERT_FALSE(moves.empty());
         ASSERT_LE(static_cast<int>(moves.size()), form().game().clicksLeft());
         for (const model::Command command : moves)
@@ -122,12 +122,12 @@ class FormSoak : public ::testing::Test {
 
     static constexpr int PaintEvery = 16;
 
-    game::testing::TempDir root_;
+    game::test_support::TempDir root_;
     std::filesystem::path previousDir_ = std::filesystem::current_path();
     Application application_{"pellora"};
     SystemFontProvider fonts_;
     CountingSound sound_;
-    game::testing::FakePlatform platform_{programDir() / "pellora", 20240611};
+    game::test_support::FakePlatform platform_{programDir() / "pellora", 20240611};
     progressfile::FileProgressStore progressStore_{programDir(), {}};
     model::SeededRandom random_;
     std::vector<std::string> notices_;
@@ -178,4 +178,4 @@ TEST_F(FormSoak, ALongRandomEventStreamKeepsTheWindowTrueToTheGame) {
 }
 
 }  // namespace
-}  // namespace pellora::ui::testing
+}  // namespace pellora::ui::test_support

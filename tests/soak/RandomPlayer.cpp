@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-namespace pellora::ui::testing {
+namespace pellora::ui::test_support {
 
 namespace {
 
@@ -160,4 +160,4 @@ std::vector<const Control*> allControlsBelow(const Control& root) {
     return found;
 }
 
-}  // namespace pellora::ui::testing
+}  // namespace pellora::ui::test_support

@@ -9,7 +9,7 @@
 #include "ui/toolkit/Control.h"
 #include "ui/toolkit/WindowEvent.h"
 
-namespace pellora::ui::testing {
+namespace pellora::ui::test_support {
 
 // A player who does anything a mouse and keyboard can do to a window, at random but the same
 // for the same seed: clicks, double clicks and right clicks anywhere, presses released
@@ -47,4 +47,4 @@ std::string describe(const WindowEvent& event);
 // Every control below `root`, depth first.
 std::vector<const Control*> allControlsBelow(const Control& root);
 
-}  // namespace pellora::ui::testing
+}  // namespace pellora::ui::test_support

@@ -10,8 +10,8 @@ namespace pellora::ui {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using testing::TempFolder;
-using testing::writeFile;
+using test_support::TempFolder;
+using test_support::writeFile;
 
 // Small reads come from a window of the file; they must agree with the file wherever they fall.
 TEST(CueFile, ReadsEveryPieceAsTheFileHoldsIt) {

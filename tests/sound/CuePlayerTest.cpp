@@ -20,7 +20,7 @@ namespace pellora::ui {
 namespace {
 
 using Samples = std::vector<std::int16_t>;
-using testing::TempFolder;
+using test_support::TempFolder;
 
 constexpr int Rate = 22050;
 // The device takes the cues' own format, so whatever reaches it can be compared sample for sample.
@@ -28,7 +28,7 @@ constexpr AudioRequest ExactDevice{{SampleFormat::S16, 1, Rate}, 512};
 
 Samples alertSamples() {
     const AlertSound alert;
-    return testing::s16Samples(alert.view().samples);
+    return test_support::s16Samples(alert.view().samples);
 }
 
 std::ptrdiff_t find(const Samples& haystack, const Samples& needle, std::ptrdiff_t from = 0) {
@@ -180,7 +180,7 @@ class DiskAudio : public ::testing::Test {
 
     std::string writeCue(const std::string& name, const Samples& samples, int rate = Rate) {
         const std::string path = folder_.file(name);
-        testing::writeFile(path, tools::encodeWav16(samples, rate));
+        test_support::writeFile(path, tools::encodeWav16(samples, rate));
         return path;
     }
 
@@ -196,7 +196,7 @@ class DiskAudio : public ::testing::Test {
     Samples recordedSoFar() const {
         std::ifstream in(output_, std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        return testing::s16Samples(bytes);
+        return test_support::s16Samples(bytes);
     }
 
     TempFolder folder_;
@@ -207,7 +207,7 @@ class DiskAudio : public ::testing::Test {
 };
 
 TEST_F(DiskAudio, FileSamplesReachTheDeviceUnchanged) {
-    const Samples cue = testing::ramp(2000, -10000, 9);
+    const Samples cue = test_support::ramp(2000, -10000, 9);
     player_->play(writeCue("1.wav", cue));
 
     const Samples played = recorded();
@@ -218,7 +218,7 @@ TEST_F(DiskAudio, FileSamplesReachTheDeviceUnchanged) {
 
 TEST_F(DiskAudio, NewCueStopsTheOneStillPlaying) {
     const Samples longCue(Rate, 1111);  // a second: far longer than the moment between the calls
-    const Samples nextCue = testing::ramp(1000, 5000, 3);
+    const Samples nextCue = test_support::ramp(1000, 5000, 3);
     player_->play(writeCue("cheering.wav", longCue));
     player_->play(writeCue("oooh.wav", nextCue));
 
@@ -232,8 +232,8 @@ TEST_F(DiskAudio, NewCueStopsTheOneStillPlaying) {
 }
 
 TEST_F(DiskAudio, CuePlaysAgainAndARewrittenFileIsReadAfresh) {
-    const Samples first = testing::ramp(500, 100, 7);
-    const Samples second = testing::ramp(500, -100, -7);  // same length: the size cannot tell
+    const Samples first = test_support::ramp(500, 100, 7);
+    const Samples second = test_support::ramp(500, -100, -7);  // same length: the size cannot tell
     const std::string path = writeCue("2.wav", first);
     player_->play(path);
     ASSERT_TRUE(waitForCueEnd(*player_));
@@ -254,7 +254,7 @@ TEST_F(DiskAudio, CuePlaysAgainAndARewrittenFileIsReadAfresh) {
 }
 
 TEST_F(DiskAudio, CueThatCannotBePlayedSoundsTheAlertInstead) {
-    const std::vector<std::uint8_t> good = tools::encodeWav16(testing::ramp(400, 1, 1), Rate);
+    const std::vector<std::uint8_t> good = tools::encodeWav16(test_support::ramp(400, 1, 1), Rate);
     std::vector<std::uint8_t> wrongHeader = good;
     wrongHeader[0] = 'X';
     std::vector<std::uint8_t> absurdSize = good;
@@ -274,7 +274,7 @@ TEST_F(DiskAudio, CueThatCannotBePlayedSoundsTheAlertInstead) {
     };
     for (const auto& [name, bytes] : files) {
         const std::string path = folder_.file(name + ".wav");
-        testing::writeFile(path, bytes);
+        test_support::writeFile(path, bytes);
         cases.emplace_back(name, path);
     }
 
@@ -308,12 +308,12 @@ TEST_F(DiskAudio, DeviceIsReleasedOnlyOnceItsCueHasPlayedOut) {
 }
 
 TEST_F(DiskAudio, CueAfterAReleaseOpensTheDeviceAgain) {
-    player_->play(writeCue("1.wav", testing::ramp(300, 10, 1)));
+    player_->play(writeCue("1.wav", test_support::ramp(300, 10, 1)));
     ASSERT_TRUE(waitForCueEnd(*player_));
     player_->releaseIdleDevice();
     ASSERT_FALSE(probe_.holding());
 
-    const Samples next = testing::ramp(300, -10, -1);
+    const Samples next = test_support::ramp(300, -10, -1);
     player_->play(writeCue("2.wav", next));
     EXPECT_TRUE(probe_.holding());
 
@@ -321,7 +321,7 @@ TEST_F(DiskAudio, CueAfterAReleaseOpensTheDeviceAgain) {
 }
 
 TEST_F(DiskAudio, EndOfAnEarlierCueDoesNotReleaseTheDeviceForTheNextOne) {
-    player_->play(writeCue("1.wav", testing::ramp(300, 10, 1)));
+    player_->play(writeCue("1.wav", test_support::ramp(300, 10, 1)));
     ASSERT_TRUE(waitForCueEnd(*player_));
     const Samples next(Rate / 2, 3333);
     player_->play(writeCue("oooh.wav", next));
@@ -335,7 +335,7 @@ TEST_F(DiskAudio, EndOfAnEarlierCueDoesNotReleaseTheDeviceForTheNextOne) {
 TEST_F(DiskAudio, CueAfterTheSoundCardWentAwayOpensANewOutput) {
     player_->play(writeCue("cheering.wav", Samples(Rate, 4444)));
     probe_.loseTheSoundCard();  // unplugged while the cue plays
-    const Samples next = testing::ramp(300, -10, -1);
+    const Samples next = test_support::ramp(300, -10, -1);
     player_->play(writeCue("2.wav", next));
 
     EXPECT_EQ(probe_.opened(), 2);
@@ -358,7 +358,7 @@ TEST_F(DiskAudio, LostOutputIsClosedWithoutWaitingForItsCue) {
 // at every cue; once a card is there, the next cue after the wait plays.
 TEST_F(DiskAudio, WithoutASoundCardAnOutputIsTriedOnlyOnceInAWhile) {
     using std::chrono::milliseconds;
-    const std::string cue = writeCue("1.wav", testing::ramp(300, 10, 1));
+    const std::string cue = writeCue("1.wav", test_support::ramp(300, 10, 1));
     for (const bool cardAtStart : {true, false}) {
         SCOPED_TRACE(cardAtStart ? "card lost in the run" : "no card at the first cue");
         usePlayer(ExactDevice);
@@ -377,7 +377,7 @@ TEST_F(DiskAudio, WithoutASoundCardAnOutputIsTriedOnlyOnceInAWhile) {
 
         probe_.refuseToOpen(false);
         now_ += milliseconds(1);
-        const Samples next = testing::ramp(300, -10, -1);
+        const Samples next = test_support::ramp(300, -10, -1);
         player_->play(writeCue("2.wav", next));
         EXPECT_TRUE(probe_.holding());
         EXPECT_GE(find(recorded(), next), 0);
@@ -394,8 +394,9 @@ TEST_F(DiskAudio, CueWrittenOverWhilePlayingSoundsAsItWas) {
     }
     const std::string path = writeCue("1.wav", cue);
     player_->play(path);
-    testing::writeFile(path, tools::encodeWav({.channels = 2, .sampleRate = 44100},
-                                              testing::s16Bytes(testing::ramp(40000, 3, 1))));
+    test_support::writeFile(
+        path, tools::encodeWav({.channels = 2, .sampleRate = 44100},
+                               test_support::s16Bytes(test_support::ramp(40000, 3, 1))));
 
     EXPECT_EQ(audibleOf(recorded()), cue) << "nothing but the whole cue, and silence";
 }
@@ -447,7 +448,7 @@ TEST(CuePlayer, WithoutAnAudioDeviceCuesAreSilentAndHarmless) {
     quietSdlLog();
     const TempFolder folder;
     const std::string cue = folder.file("1.wav");
-    testing::writeFile(cue, tools::encodeWav16(testing::ramp(100, 1, 1), Rate));
+    test_support::writeFile(cue, tools::encodeWav16(test_support::ramp(100, 1, 1), Rate));
     for (const char* driver : {"no-such-driver", "dummy"}) {
         SCOPED_TRACE(driver);
         ::setenv("SDL_AUDIODRIVER", driver, 1);

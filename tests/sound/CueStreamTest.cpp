@@ -16,8 +16,8 @@ namespace pellora::ui {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using testing::s16Bytes;
-using testing::s16Samples;
+using test_support::s16Bytes;
+using test_support::s16Samples;
 
 AudioFormat device(int rate, SampleFormat format, int channels) {
     return {format, channels, rate};
@@ -69,7 +69,7 @@ std::uint32_t floatBits(float value) {
 }
 
 TEST(CueStream, LeavesSamplesAloneWhenTheDeviceTakesThemAsTheyAre) {
-    const std::vector<std::int16_t> samples = testing::ramp(1000, -20000, 37);
+    const std::vector<std::int16_t> samples = test_support::ramp(1000, -20000, 37);
     const Bytes bytes = s16Bytes(samples);
 
     const auto out =
@@ -130,14 +130,14 @@ TEST(CueStream, SpreadsMonoOverEveryDeviceChannel) {
 }
 
 TEST(CueStream, LongCueFromAFileComesOutWhole) {
-    const testing::TempFolder folder;
+    const test_support::TempFolder folder;
     const std::string path = folder.file("cheering.wav");
     // Two minutes of 16-bit stereo: more than any cue used to be allowed, in time and in bytes.
     Bytes samples(std::size_t{22050} * 120 * 4);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<std::uint8_t>(i * 13 + i / 4099);
     }
-    testing::writeFile(path, tools::encodeWav({.channels = 2, .sampleRate = 22050}, samples));
+    test_support::writeFile(path, tools::encodeWav({.channels = 2, .sampleRate = 22050}, samples));
 
     const auto stream = openFile(path, device(22050, SampleFormat::S16, 2));
     ASSERT_NE(stream, nullptr);
@@ -158,7 +158,7 @@ TEST(CueStream, CueWhoseFileIsWrittenOverPlaysOnlyWhatItWasWhenItStarted) {
         {"short cue", 40000, true},
         {"long cue", 1'200'000, false},
     };
-    const std::vector<std::int16_t> other = testing::ramp(30000, 7, 3);
+    const std::vector<std::int16_t> other = test_support::ramp(30000, 7, 3);
     const std::pair<std::string, Bytes> rewrites[] = {
         {"cut short", {}},
         {"another format", tools::encodeWav({.channels = 2, .sampleRate = 44100}, s16Bytes(other))},
@@ -166,13 +166,13 @@ TEST(CueStream, CueWhoseFileIsWrittenOverPlaysOnlyWhatItWasWhenItStarted) {
     for (const Case& c : cases) {
         for (const auto& [how, newBytes] : rewrites) {
             SCOPED_TRACE(c.name + ", " + how);
-            const testing::TempFolder folder;
+            const test_support::TempFolder folder;
             const std::string path = folder.file("1.wav");
             std::vector<std::int16_t> cue(static_cast<std::size_t>(c.samples));
             for (std::size_t i = 0; i < cue.size(); ++i) {
                 cue[i] = static_cast<std::int16_t>(-20000 + static_cast<int>(i % 40000));
             }
-            testing::writeFile(path, tools::encodeWav16(cue, 22050));
+            test_support::writeFile(path, tools::encodeWav16(cue, 22050));
             // Written long ago, so that the rewrite shows even within the clock's resolution.
             std::filesystem::last_write_time(
                 path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
@@ -181,7 +181,7 @@ TEST(CueStream, CueWhoseFileIsWrittenOverPlaysOnlyWhatItWasWhenItStarted) {
             Bytes first(8192);
             ASSERT_EQ(stream->read(first), first.size());
 
-            testing::writeFile(path, newBytes);  // in place, as cp does
+            test_support::writeFile(path, newBytes);  // in place, as cp does
 
             Bytes played = first;
             const Bytes rest = readAll(*stream);

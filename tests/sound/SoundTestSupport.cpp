@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace pellora::ui::testing {
+namespace pellora::ui::test_support {
 
 TempFolder::TempFolder() {
     std::string pattern =
@@ -56,4 +56,4 @@ std::vector<std::int16_t> ramp(int count, int start, int step) {
     return samples;
 }
 
-}  // namespace pellora::ui::testing
+}  // namespace pellora::ui::test_support

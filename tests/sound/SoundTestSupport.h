@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace pellora::ui::testing {
+namespace pellora::ui::test_support {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
@@ -30,4 +30,4 @@ std::vector<std::int16_t> s16Samples(std::span<const std::uint8_t> bytes);
 // A recognisable sound: `count` samples that climb from `start` in steps of `step`.
 std::vector<std::int16_t> ramp(int count, int start, int step);
 
-}  // namespace pellora::ui::testing
+}  // namespace pellora::ui::test_support

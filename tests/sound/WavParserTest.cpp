@@ -145,7 +145,7 @@ TEST(WavParser, SamplesPointAtTheDataChunk) {
 }
 
 // A file as long as a WAV file can be, of which only the first bytes exist in memory.
-class LongestFile final : public ByteSource {
+class LongestFile final : public RandomAccessBytes {
   public:
     explicit LongestFile(Bytes head) : head_(std::move(head)) {}
 

@@ -7,7 +7,7 @@
 
 #include "model/Outcome.h"
 
-namespace pellora::testing {
+namespace pellora::test_support {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::vector<model::Command> solveBoard(const model::Board& board) {
     return shortestWin(board).value();
 }
 
-}  // namespace pellora::testing
+}  // namespace pellora::test_support

@@ -7,7 +7,7 @@
 #include "model/Board.h"
 #include "model/Commands.h"
 
-namespace pellora::testing {
+namespace pellora::test_support {
 
 // The shortest list of arrow clicks that sorts the bottom rod, found by a breadth-first search
 // over the positions the six commands reach; nothing when no win lies within `maxPositions`
@@ -18,4 +18,4 @@ std::optional<std::vector<model::Command>> shortestWin(const model::Board& board
 // The shortest win of a board that has one (every deal has).
 std::vector<model::Command> solveBoard(const model::Board& board);
 
-}  // namespace pellora::testing
+}  // namespace pellora::test_support

@@ -94,7 +94,7 @@ TEST(FormPaintTest, RepaintNowPaintsAndPresentsJustThatControl) {
 // A picture whose first decoding fails, as a damaged file does.
 class FailingOnce : public Graphic {
   public:
-    const Bitmap& pixels() override {
+    const Bitmap& pixels() const override {
         if (!failed_) {
             failed_ = true;
             throw std::runtime_error("JPEG error #42");
@@ -103,7 +103,7 @@ class FailingOnce : public Graphic {
     }
 
   private:
-    bool failed_ = false;
+    mutable bool failed_ = false;
     Bitmap empty_;
 };
 

@@ -12,9 +12,9 @@
 namespace pellora::ui {
 namespace {
 
-using testing::BlockFontProvider;
-using testing::paintOf;
-using testing::TestWindow;
+using test_support::BlockFontProvider;
+using test_support::paintOf;
+using test_support::TestWindow;
 
 const Color Lavender = fromBgr(15187638);     // 182, 190, 231
 const Color CaptionBlue = fromBgr(16083028);  // 84, 104, 245

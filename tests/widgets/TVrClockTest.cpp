@@ -6,7 +6,7 @@
 namespace pellora::ui {
 namespace {
 
-using testing::paintOf;
+using test_support::paintOf;
 
 const TVrPalette ClockPalette{colors::Blue, colors::Aqua};
 

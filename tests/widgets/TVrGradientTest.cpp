@@ -6,7 +6,7 @@
 namespace pellora::ui {
 namespace {
 
-using testing::paintOf;
+using test_support::paintOf;
 
 const Color BrightBlue = fromBgr(16750876);  // 28, 153, 255
 const Color DarkBlue = fromBgr(8931840);     // 0, 74, 136

@@ -15,8 +15,8 @@
 namespace pellora::ui {
 namespace {
 
-using testing::paintOf;
-using testing::TestWindow;
+using test_support::paintOf;
+using test_support::TestWindow;
 
 // One pixel of each segment a … g and of the minus bar, as (column, row) in a cell: the first
 // pixel of a segment (top row, leftmost column) is lit when the segment is, and unlit (not

@@ -9,9 +9,9 @@
 namespace pellora::ui {
 namespace {
 
-using testing::BlockFont;
-using testing::BlockFontProvider;
-using testing::paintOf;
+using test_support::BlockFont;
+using test_support::BlockFontProvider;
+using test_support::paintOf;
 
 // A block font 10 pixels high: each character is a 4 × 10 block with a 5-pixel advance.
 const FontSpec LabelFont{"Arial", 10, false};

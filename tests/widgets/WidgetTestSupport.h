@@ -11,7 +11,7 @@
 #include "ui/text/Font.h"
 #include "ui/toolkit/Control.h"
 
-namespace pellora::ui::testing {
+namespace pellora::ui::test_support {
 
 // A font whose every character but the blank is a solid block, so that where text lands can be
 // told pixel by pixel: each character advances height / 2 and fills all but the last column of
@@ -81,4 +81,4 @@ inline Bitmap paintOf(Control& control, Color background = colors::White) {
     return canvas;
 }
 
-}  // namespace pellora::ui::testing
+}  // namespace pellora::ui::test_support

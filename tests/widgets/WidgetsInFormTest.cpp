@@ -54,7 +54,7 @@ struct LevelPanel {
 
     Application app{"pellora"};
     Form form{"Form1", app};
-    testing::BlockFontProvider fonts;
+    test_support::BlockFontProvider fonts;
     TColorButton button{"B_start", fonts};
     TVrNum level{"vLevel"};
     CountingPresenter presenter;

@@ -9,7 +9,7 @@
 namespace pellora::ui {
 namespace {
 
-using testing::paintOf;
+using test_support::paintOf;
 
 struct InkBox {
     int left = 1 << 30;

@@ -1,5 +1,6 @@
 // Writes the ten sample level backgrounds, bg1.jpg … bg10.jpg, into a folder.
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
         for (int level = 1; level <= pellora::backgrounds::SampleLevels; ++level)
             pellora::assets::writeFile(
                 pellora::assets::encodeJpeg(pellora::backgrounds::buildSampleBackground(level)),
-                std::string(argv[1]) + "/bg" + std::to_string(level) + ".jpg");
+                std::filesystem::path(argv[1]) / ("bg" + std::to_string(level) + ".jpg"));
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;

@@ -4,6 +4,7 @@
 // are shown too, at half size, two to a row, on one more sheet.
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -11,7 +12,7 @@
 #include "assets/Glyphs.h"
 #include "assets/ImageFiles.h"
 #include "assets/TapePictures.h"
-#include "ui/pictures/JpegPicture.h"
+#include "ui/pictures/JpegGraphic.h"
 #include "ui/pictures/PictureFile.h"
 
 namespace {
@@ -45,7 +46,7 @@ Bitmap zoomed(const Bitmap& source, int zoom) {
 }
 
 Bitmap decoded(std::span<const std::uint8_t> stream) {
-    return pellora::ui::JpegPicture::fromBytes(stream).pixels();
+    return pellora::ui::JpegGraphic::fromBytes(stream).pixels();
 }
 
 }  // namespace
@@ -56,23 +57,23 @@ int main(int argc, char** argv) {
         return 2;
     }
     using namespace pellora::assets;
-    const std::string dir = std::string(argv[1]) + "/";
+    const std::filesystem::path dir = argv[1];
     try {
         const Bitmap rod = decoded(rodJpeg());
         const Bitmap strip = decoded(targetStripJpeg());
         const Bitmap background = decoded(defaultBackgroundJpeg());
         for (int k = 1; k <= TapeCount; ++k)
-            writePng(zoomed(tapeGlyph(k), 4), dir + "tape" + std::to_string(k) + ".png");
+            writePng(zoomed(tapeGlyph(k), 4), dir / ("tape" + std::to_string(k) + ".png"));
         const char* arrowNames[] = {"left", "right", "up", "down"};
         for (int a = 0; a < 4; ++a)
             writePng(zoomed(arrowGlyph(static_cast<Arrow>(a)), 8),
-                     dir + "arrow-" + arrowNames[a] + ".png");
-        writePng(zoomed(levelGlyph(LevelStep::Down), 16), dir + "level-down.png");
-        writePng(zoomed(levelGlyph(LevelStep::Up), 16), dir + "level-up.png");
-        writePng(zoomed(windowIcon(), 8), dir + "icon.png");
-        writePng(rod, dir + "rod.png");
-        writePng(zoomed(strip, 2), dir + "target-strip.png");
-        writePng(background, dir + "background.png");
+                     dir / ("arrow-" + std::string(arrowNames[a]) + ".png"));
+        writePng(zoomed(levelGlyph(LevelStep::Down), 16), dir / "level-down.png");
+        writePng(zoomed(levelGlyph(LevelStep::Up), 16), dir / "level-up.png");
+        writePng(zoomed(windowIcon(), 8), dir / "icon.png");
+        writePng(rod, dir / "rod.png");
+        writePng(zoomed(strip, 2), dir / "target-strip.png");
+        writePng(background, dir / "background.png");
 
         // The board as laid out for fourteen tapes: two rows of seven tapes on their rods.
         Bitmap board(802, 402, pellora::ui::rgb(212, 208, 200));
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
         paste(board, levelGlyph(LevelStep::Down), 700, 360, 1, true);
         paste(board, levelGlyph(LevelStep::Up), 720, 360, 1, true);
         paste(board, windowIcon(), 760, 355);
-        writePng(board, dir + "contact-sheet.png");
+        writePng(board, dir / "contact-sheet.png");
 
         const int files = argc - 2;
         if (files > 0) {
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
                     for (int x = 0; x < std::min(400, picture.width() / 2); ++x)
                         sheet.set((i % 2) * 404 + x, (i / 2) * 204 + y, picture.at(2 * x, 2 * y));
             }
-            writePng(sheet, dir + "files-sheet.png");
+            writePng(sheet, dir / "files-sheet.png");
         }
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "game/SystemGamePlatform.h"
 #include "model/SeededRandom.h"
 #include "progressfile/FileProgressStore.h"
 #include "ui/form/Pellora1.h"
 #include "ui/platform/SystemFontProvider.h"
+#include "ui/platform/SystemGamePlatform.h"
 #include "ui/toolkit/Application.h"
 #include "ui/widgets/TVrClock.h"
 
@@ -51,7 +51,7 @@ class HeadlessGameWindow {
         std::uint64_t clockSeed() const override { return seed_ ? *seed_ : system_.clockSeed(); }
 
       private:
-        game::SystemGamePlatform system_;
+        ui::SystemGamePlatform system_;
         std::optional<std::uint64_t> seed_;
     };
 

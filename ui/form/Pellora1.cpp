@@ -7,7 +7,7 @@
 #include "assets/Glyphs.h"
 #include "assets/TapePictures.h"
 #include "ui/board/BoardPositions.h"
-#include "ui/form/JpegGraphic.h"
+#include "ui/pictures/JpegGraphic.h"
 
 namespace pellora::ui {
 
@@ -159,10 +159,10 @@ void TForm1::layOutBoard() {
     // the board.
     place(Image1, Panel3, {656, 5, 44, 56});
     Image1.setPicture(
-        std::make_shared<JpegGraphic>(JpegPicture::fromBytes(assets::defaultBackgroundJpeg())));
+        std::make_shared<JpegGraphic>(JpegGraphic::fromBytes(assets::defaultBackgroundJpeg())));
 
     // One rod picture serves all four rod controls, so it is decoded once.
-    const auto rod = std::make_shared<JpegGraphic>(JpegPicture::fromBytes(assets::rodJpeg()));
+    const auto rod = std::make_shared<JpegGraphic>(JpegGraphic::fromBytes(assets::rodJpeg()));
     place(Image2, Panel3, {686, 53, 26, 50});
     place(pBar1, Panel3, {91, 53, 550, 50});
     place(pBar2, Panel3, {1, 191, 640, 50});
@@ -179,7 +179,7 @@ void TForm1::layOutBoard() {
 
     place(Image5, Panel3, {4, 276, 616, 125});
     Image5.setPicture(
-        std::make_shared<JpegGraphic>(JpegPicture::fromBytes(assets::targetStripJpeg())));
+        std::make_shared<JpegGraphic>(JpegGraphic::fromBytes(assets::targetStripJpeg())));
 
     setUpPanel(Panel4, Panel3, {712, 0, 89, 141}, 1, 0);
     setUpPanel(Panel5, Panel3, {0, 0, 92, 157}, 1, 1);

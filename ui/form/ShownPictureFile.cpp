@@ -10,7 +10,7 @@ std::shared_ptr<JpegGraphic> ShownPictureFile::load(const std::string& fileName,
     const std::optional<PictureFileStamp> stamp = pictureFileStamp(fileName);
     if (std::shared_ptr<JpegGraphic> shown = shown_.lock();
         shown && stamp && stamp == stamp_ && fileName == fileName_ && shownRows == shownRows_ &&
-        !shown->picture().decodingFailed())
+        !shown->decodingFailed())
         return shown;
     auto loaded = std::make_shared<JpegGraphic>(loadPicture(fileName, shownRows));
     fileName_ = fileName;

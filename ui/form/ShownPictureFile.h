@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/form/JpegGraphic.h"
+#include "ui/pictures/JpegGraphic.h"
 #include "ui/pictures/PictureFileStamp.h"
 
 namespace pellora::ui {

@@ -11,7 +11,7 @@ namespace pellora::ui {
 class Graphic {
   public:
     virtual ~Graphic() = default;
-    virtual const Bitmap& pixels() = 0;
+    virtual const Bitmap& pixels() const = 0;
     // The pixels if they are there already, without decoding; nullptr when they are not.
     virtual const Bitmap* pixelsAtHand() const { return nullptr; }
 };
@@ -20,7 +20,7 @@ class Graphic {
 class BitmapGraphic final : public Graphic {
   public:
     explicit BitmapGraphic(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
-    const Bitmap& pixels() override { return bitmap_; }
+    const Bitmap& pixels() const override { return bitmap_; }
     const Bitmap* pixelsAtHand() const override { return &bitmap_; }
 
   private:

@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -111,32 +112,31 @@ std::string_view pictureTypeDescription(PictureType type) {
     return {};
 }
 
-std::string_view pictureFileExtension(std::string_view fileName) {
-    const std::size_t dot = fileName.rfind('.');
-    const std::size_t slash = fileName.rfind('/');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-        return {};
-    return fileName.substr(dot + 1);
+std::string pictureFileExtension(std::string_view fileName) {
+    // Not path::extension(): it finds none in a name that is only a dot and an extension (".jpg").
+    const std::string name = std::filesystem::path(fileName).filename().native();
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
 PictureType pictureTypeOf(std::string_view fileName) {
-    const std::string_view extension = pictureFileExtension(fileName);
+    const std::string extension = pictureFileExtension(fileName);
     for (const KnownType& known : KnownTypes)
         if (equalIgnoringCase(known.extension, extension))
             return known.type;
-    throw PictureError("Unknown picture file extension (." + std::string(extension) + ")");
+    throw PictureError("Unknown picture file extension (." + extension + ")");
 }
 
-JpegPicture loadPicture(const std::string& fileName, int shownRows) {
+JpegGraphic loadPicture(const std::string& fileName, int shownRows) {
     const PictureType type = pictureTypeOf(fileName);
     const FileDescriptor file = openPictureFile(fileName);
     if (type != PictureType::Jpeg)
         throw PictureError("Cannot show " + std::string(pictureTypeDescription(type)) + " (." +
-                           std::string(pictureFileExtension(fileName)) + ")");
+                           pictureFileExtension(fileName) + ")");
     std::optional<std::vector<std::uint8_t>> bytes = readToEnd(file, fileName, MaxPictureFileBytes);
     if (!bytes)
         throw jpegError(JERR_IMAGE_TOO_BIG);
-    return JpegPicture(std::move(*bytes), shownRows);
+    return JpegGraphic(std::move(*bytes), shownRows);
 }
 
 }  // namespace pellora::ui

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/pictures/JpegPicture.h"
+#include "ui/pictures/JpegGraphic.h"
 
 namespace pellora::ui {
 
@@ -18,7 +18,7 @@ std::string_view pictureTypeDescription(PictureType type);
 
 // The part of `fileName` after its last "." that follows its last "/", as written; empty
 // when there is none.
-std::string_view pictureFileExtension(std::string_view fileName);
+std::string pictureFileExtension(std::string_view fileName);
 
 // The type for `fileName`'s extension, ignoring letter case. Throws PictureError
 // "Unknown picture file extension (.<ext>)" when no type has it.
@@ -40,6 +40,6 @@ inline constexpr std::size_t MaxPictureFileBytes = std::size_t{64} << 20;
 //    than MaxPictureFileBytes;
 //  - "Cannot show <description> (.<ext>)" for the known types other than JPEG.
 // Nothing is kept from a failed load.
-JpegPicture loadPicture(const std::string& fileName, int shownRows = JpegPicture::AllRows);
+JpegGraphic loadPicture(const std::string& fileName, int shownRows = JpegGraphic::AllRows);
 
 }  // namespace pellora::ui

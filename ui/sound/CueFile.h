@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/sound/ByteSource.h"
+#include "ui/sound/RandomAccessBytes.h"
 
 namespace pellora::ui {
 
@@ -16,7 +16,7 @@ namespace pellora::ui {
 // Bytes are given only as the file held them when it was opened: a file written over in place
 // while it plays (`cp` onto it) fails every read from then on, rather than handing out the new
 // bytes as if they followed the old header.
-class CueFile final : public ByteSource {
+class CueFile final : public RandomAccessBytes {
     struct OpenedKey {
         explicit OpenedKey() = default;
     };

@@ -58,7 +58,7 @@ std::unique_ptr<CueStream> CueStream::openFile(const std::string& path, const Au
     return open(std::make_unique<HeldBytes>(std::move(held)), *samples, device, makeConverter);
 }
 
-std::unique_ptr<CueStream> CueStream::open(std::unique_ptr<ByteSource> source,
+std::unique_ptr<CueStream> CueStream::open(std::unique_ptr<RandomAccessBytes> source,
                                            const WavSamples& samples, const AudioFormat& device,
                                            const MakeSampleConverter& makeConverter) {
     std::unique_ptr<SampleConverter> converter = makeConverter(convertedFrom(samples));
@@ -68,7 +68,7 @@ std::unique_ptr<CueStream> CueStream::open(std::unique_ptr<ByteSource> source,
                                        deviceBytesOf(samples, device));
 }
 
-CueStream::CueStream(MadeKey, std::unique_ptr<ByteSource> source, const WavSamples& samples,
+CueStream::CueStream(MadeKey, std::unique_ptr<RandomAccessBytes> source, const WavSamples& samples,
                      std::unique_ptr<SampleConverter> converter, std::uint64_t deviceBytes)
     : source_(std::move(source)),
       samples_(samples),

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/sound/AudioFormat.h"
-#include "ui/sound/ByteSource.h"
+#include "ui/sound/RandomAccessBytes.h"
 #include "ui/sound/SampleConverter.h"
 #include "ui/sound/WavParser.h"
 
@@ -32,11 +32,11 @@ class CueStream {
     static std::unique_ptr<CueStream> openFile(const std::string& path, const AudioFormat& device,
                                                const MakeSampleConverter& makeConverter);
     // Nothing when this layout cannot be converted to the device's.
-    static std::unique_ptr<CueStream> open(std::unique_ptr<ByteSource> source,
+    static std::unique_ptr<CueStream> open(std::unique_ptr<RandomAccessBytes> source,
                                            const WavSamples& samples, const AudioFormat& device,
                                            const MakeSampleConverter& makeConverter);
 
-    CueStream(MadeKey, std::unique_ptr<ByteSource> source, const WavSamples& samples,
+    CueStream(MadeKey, std::unique_ptr<RandomAccessBytes> source, const WavSamples& samples,
               std::unique_ptr<SampleConverter> converter, std::uint64_t deviceBytes);
 
     // Writes the next bytes of the cue into `out` (a whole number of device frames) and says how
@@ -48,7 +48,7 @@ class CueStream {
     // no more can come.
     bool feed();
 
-    std::unique_ptr<ByteSource> source_;
+    std::unique_ptr<RandomAccessBytes> source_;
     WavSamples samples_;
     std::unique_ptr<SampleConverter> converter_;
     std::uint64_t sourceRead_ = 0;

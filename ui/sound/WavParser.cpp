@@ -97,7 +97,7 @@ std::optional<WavSamples> describe(const Format& format, std::uint64_t dataOffse
 
 }  // namespace
 
-std::optional<WavSamples> parseWav(ByteSource& file) {
+std::optional<WavSamples> parseWav(RandomAccessBytes& file) {
     constexpr std::uint64_t RiffHeaderBytes = 12;
     const std::uint64_t fileSize = file.size();
     std::array<std::uint8_t, RiffHeaderBytes> riff{};

@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "ui/sound/ByteSource.h"
 #include "ui/sound/PcmView.h"
+#include "ui/sound/RandomAccessBytes.h"
 
 namespace pellora::ui {
 
@@ -32,7 +32,7 @@ struct WavSamples {
 // Reads the chunks of a RIFF/WAVE file holding integer PCM (8, 16, 24 or 32 bits) or 32-bit
 // float samples, plain or in the extensible layout, without reading the samples. Anything else,
 // and any file whose chunks do not fit in it, gives nothing.
-std::optional<WavSamples> parseWav(ByteSource& file);
+std::optional<WavSamples> parseWav(RandomAccessBytes& file);
 
 // The same for a file image in memory; the result points into `file`.
 std::optional<PcmView> parseWav(std::span<const std::uint8_t> file);

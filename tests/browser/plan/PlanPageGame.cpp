@@ -125,7 +125,7 @@ model::Command losingCommand(const model::Board& board) {
 bool play(Player& player, const std::string& step) {
     ui::TForm1& form = player.form();
     if (step == "win") {
-        for (const model::Command command : testing::solveBoard(form.game().board()))
+        for (const model::Command command : test_support::solveBoard(form.game().board()))
             player.press(command);
         return true;
     }

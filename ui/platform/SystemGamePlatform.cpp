@@ -1,17 +1,17 @@
-#include "game/SystemGamePlatform.h"
+#include "ui/platform/SystemGamePlatform.h"
 
 #include <cerrno>
 #include <chrono>
 
 #include "game/Errors.h"
 
-namespace pellora::game {
+namespace pellora::ui {
 
 std::filesystem::path SystemGamePlatform::programFilePath() const {
     std::error_code error;
     std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
-        throw EInOutError::fromErrno(error.value());
+        throw game::EInOutError::fromErrno(error.value());
     return path;
 }
 
@@ -21,4 +21,4 @@ std::uint64_t SystemGamePlatform::clockSeed() const {
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
-}  // namespace pellora::game
+}  // namespace pellora::ui

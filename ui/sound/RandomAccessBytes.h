@@ -8,9 +8,9 @@
 namespace pellora::ui {
 
 // Random access to the bytes of a file, so that a cue is read piece by piece as it plays.
-class ByteSource {
+class RandomAccessBytes {
   public:
-    virtual ~ByteSource() = default;
+    virtual ~RandomAccessBytes() = default;
 
     virtual std::uint64_t size() const = 0;
     // Fills `into` with the bytes from `offset` on; false when they are not all there.
@@ -27,7 +27,7 @@ inline bool copyOut(std::span<const std::uint8_t> bytes, std::uint64_t offset,
 }
 
 // Bytes already in memory, not owned.
-class MemoryBytes final : public ByteSource {
+class MemoryBytes final : public RandomAccessBytes {
   public:
     explicit MemoryBytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
@@ -41,7 +41,7 @@ class MemoryBytes final : public ByteSource {
 };
 
 // Bytes in memory of its own.
-class HeldBytes final : public ByteSource {
+class HeldBytes final : public RandomAccessBytes {
   public:
     explicit HeldBytes(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
 

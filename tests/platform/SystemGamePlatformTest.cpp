@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "game/SystemGamePlatform.h"
+#include "ui/platform/SystemGamePlatform.h"
 
-namespace pellora::game {
+namespace pellora::ui {
 namespace {
 
 TEST(SystemGamePlatform, FindsTheRunningProgramFile) {
     const std::string path = SystemGamePlatform().programFilePath().string();
     EXPECT_TRUE(path.starts_with('/')) << path;
-    EXPECT_TRUE(path.ends_with("/test_game")) << path;
+    EXPECT_TRUE(path.ends_with("/test_platform")) << path;
 }
 
 }  // namespace
-}  // namespace pellora::game
+}  // namespace pellora::ui

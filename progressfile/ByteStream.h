@@ -8,18 +8,18 @@
 
 namespace pellora::progressfile {
 
-// Where a text reader gets its bytes: a file, or memory in tests and fuzzing.
-class ByteSource {
+// The bytes a text reader takes in order, from the front: a file, or memory in tests and fuzzing.
+class ByteStream {
   public:
-    virtual ~ByteSource() = default;
+    virtual ~ByteStream() = default;
     // Fills the front of `buffer` and returns how many bytes it got; 0 only at the end.
     // A failing source throws.
     virtual std::size_t read(std::span<char> buffer) = 0;
 };
 
-class MemoryByteSource final : public ByteSource {
+class MemoryByteStream final : public ByteStream {
   public:
-    explicit MemoryByteSource(std::string_view bytes) : rest_(bytes) {}
+    explicit MemoryByteStream(std::string_view bytes) : rest_(bytes) {}
 
     std::size_t read(std::span<char> buffer) override {
         const std::size_t count = std::min(buffer.size(), rest_.size());

@@ -13,21 +13,21 @@
 
 #include "tests/pictures/JpegFixtures.h"
 #include "ui/pictures/DecodeBreaks.h"
-#include "ui/pictures/JpegPicture.h"
+#include "ui/pictures/JpegGraphic.h"
 
 namespace pellora::ui {
 namespace {
 
-using testing::gradientPicture;
-using testing::largestDifference;
-using testing::makeGradientJpeg;
-using testing::makeJpeg;
-using testing::pictureErrorOf;
-using testing::plainDecode;
+using test_support::gradientPicture;
+using test_support::largestDifference;
+using test_support::makeGradientJpeg;
+using test_support::makeJpeg;
+using test_support::pictureErrorOf;
+using test_support::plainDecode;
 
-TEST(JpegPicture, HeaderIsReadAtOnceAndPixelsOnlyAtTheFirstDrawing) {
+TEST(JpegGraphic, HeaderIsReadAtOnceAndPixelsOnlyAtTheFirstDrawing) {
     const Bitmap original = gradientPicture(120, 70);
-    const JpegPicture picture(makeJpeg(original));
+    const JpegGraphic picture(makeJpeg(original));
     EXPECT_EQ(picture.size(), (Size{120, 70}));
     EXPECT_FALSE(picture.isDecoded());
     const Bitmap& first = picture.pixels();
@@ -39,7 +39,7 @@ TEST(JpegPicture, HeaderIsReadAtOnceAndPixelsOnlyAtTheFirstDrawing) {
 
 struct KindCase {
     const char* name;
-    testing::JpegOptions options;
+    test_support::JpegOptions options;
 };
 
 class EveryKindOfJpeg : public ::testing::TestWithParam<KindCase> {};
@@ -47,7 +47,7 @@ class EveryKindOfJpeg : public ::testing::TestWithParam<KindCase> {};
 TEST_P(EveryKindOfJpeg, DecodesCompletelyLikeThePlainDecoder) {
     const KindCase& c = GetParam();
     const std::vector<std::uint8_t> jpeg = makeJpeg(gradientPicture(97, 33), c.options);
-    const JpegPicture picture(jpeg);
+    const JpegGraphic picture(jpeg);
     EXPECT_EQ(picture.isProgressive(), c.options.progressive);
     EXPECT_EQ(picture.isGreyscale(), c.options.greyscale);
     EXPECT_EQ(largestDifference(picture.pixels(), plainDecode(jpeg)), 0);
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"greyscale_progressive", {.progressive = true, .greyscale = true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(JpegPicture, AnEmptyStreamLoadsAndFailsOnceAtItsFirstDrawing) {
-    const JpegPicture picture(std::vector<std::uint8_t>{});
+TEST(JpegGraphic, AnEmptyStreamLoadsAndFailsOnceAtItsFirstDrawing) {
+    const JpegGraphic picture(std::vector<std::uint8_t>{});
     EXPECT_EQ(picture.size(), (Size{0, 0}));
     EXPECT_EQ(pictureErrorOf([&] { picture.pixels(); }),
               "JPEG error #" + std::to_string(JERR_INPUT_EMPTY));
@@ -70,10 +70,10 @@ TEST(JpegPicture, AnEmptyStreamLoadsAndFailsOnceAtItsFirstDrawing) {
     EXPECT_TRUE(picture.isDecoded());
 }
 
-TEST(JpegPicture, ATruncatedStreamShowsWhatDecodedAndTheSameEachTime) {
+TEST(JpegGraphic, ATruncatedStreamShowsWhatDecodedAndTheSameEachTime) {
     const std::vector<std::uint8_t> whole = makeJpeg(gradientPicture(160, 160));
     const std::vector<std::uint8_t> half(whole.begin(), whole.begin() + whole.size() / 2);
-    const JpegPicture picture(half);
+    const JpegGraphic picture(half);
     const Bitmap& shown = picture.pixels();
     const Bitmap complete = plainDecode(whole);
     ASSERT_EQ(shown.size(), complete.size());
@@ -85,17 +85,17 @@ TEST(JpegPicture, ATruncatedStreamShowsWhatDecodedAndTheSameEachTime) {
         ++identicalRows;
     EXPECT_GE(identicalRows, 16);
     EXPECT_LT(identicalRows, 160);
-    EXPECT_EQ(JpegPicture(half).pixels(), shown);
+    EXPECT_EQ(JpegGraphic(half).pixels(), shown);
 }
 
-TEST(JpegPicture, AProgressionOfHundredsOfScansIsRefusedAtItsFirstDrawing) {
+TEST(JpegGraphic, AProgressionOfHundredsOfScansIsRefusedAtItsFirstDrawing) {
     const Bitmap original = gradientPicture(24, 16);
     const std::vector<std::uint8_t> many = makeJpeg(original, {.refinementSteps = 1});
-    const JpegPicture accepted(many);
+    const JpegGraphic accepted(many);
     EXPECT_TRUE(accepted.isProgressive());
     EXPECT_EQ(largestDifference(accepted.pixels(), plainDecode(many)), 0);
 
-    const JpegPicture tooMany(makeJpeg(original, {.refinementSteps = 2}));
+    const JpegGraphic tooMany(makeJpeg(original, {.refinementSteps = 2}));
     EXPECT_EQ(pictureErrorOf([&] { tooMany.pixels(); }),
               "JPEG error #" + std::to_string(JERR_BAD_PROGRESSION));
     EXPECT_TRUE(tooMany.pixels().empty());
@@ -104,19 +104,19 @@ TEST(JpegPicture, AProgressionOfHundredsOfScansIsRefusedAtItsFirstDrawing) {
 // Breaks at every step of the decoder, for as long as the test runs.
 struct BreaksAtEveryStep {
     explicit BreaksAtEveryStep(std::function<bool()> answer) {
-        setDecodeBreaks({std::move(answer), std::chrono::milliseconds(0),
-                         std::chrono::milliseconds(0)});
+        setDecodeBreaks(
+            {std::move(answer), std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
     }
     ~BreaksAtEveryStep() { setDecodeBreaks({}); }
 };
 
-TEST(JpegPicture, ALongDecodingTakesBreaksAndOneThatStopsItLeavesThePictureToDecodeLater) {
+TEST(JpegGraphic, ALongDecodingTakesBreaksAndOneThatStopsItLeavesThePictureToDecodeLater) {
     const std::vector<std::uint8_t> jpeg = makeGradientJpeg(64, 48, {.refinementSteps = 1});
-    const JpegPicture picture(jpeg);
+    const JpegGraphic picture(jpeg);
     int breaks = 0;
     {
         const BreaksAtEveryStep stopAtTheFirst([&] { return ++breaks > 1; });
-        EXPECT_EQ(testing::pictureErrorOf([&] { picture.pixels(); }),
+        EXPECT_EQ(test_support::pictureErrorOf([&] { picture.pixels(); }),
                   "The picture's decoding was stopped");
         EXPECT_EQ(breaks, 1);
         EXPECT_FALSE(picture.isDecoded());
@@ -128,7 +128,7 @@ TEST(JpegPicture, ALongDecodingTakesBreaksAndOneThatStopsItLeavesThePictureToDec
 // The board shows the top 402 rows of its picture at most.
 constexpr int BoardRows = 402;
 
-TEST(JpegPicture, OnlyTheShownRowsAreDecodedWhateverTheDeclaredSize) {
+TEST(JpegGraphic, OnlyTheShownRowsAreDecodedWhateverTheDeclaredSize) {
     const std::vector<std::uint8_t> small = makeJpeg(gradientPicture(64, 64));
     struct Case {
         const char* name;
@@ -137,13 +137,15 @@ TEST(JpegPicture, OnlyTheShownRowsAreDecodedWhateverTheDeclaredSize) {
     };
     const Case cases[] = {
         {"a 36-megapixel camera photograph", makeGradientJpeg(7360, 4912), {7360, 4912}},
-        {"a 16384 x 16384 header", testing::withDeclaredSize(small, 16384, 16384), {16384, 16384}},
+        {"a 16384 x 16384 header",
+         test_support::withDeclaredSize(small, 16384, 16384),
+         {16384, 16384}},
         {"a picture lower than the board", makeJpeg(gradientPicture(97, 33)), {97, 33}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string error = pictureErrorOf([&] {
-            const JpegPicture picture(c.jpeg, BoardRows);
+            const JpegGraphic picture(c.jpeg, BoardRows);
             // The declared size stays what the picture reports; its every column is decoded,
             // as the window can be made as wide as any picture.
             EXPECT_EQ(picture.size(), c.declared);
@@ -153,7 +155,7 @@ TEST(JpegPicture, OnlyTheShownRowsAreDecodedWhateverTheDeclaredSize) {
     }
 }
 
-TEST(JpegPicture, APictureIsRefusedAtLoadOnlyWhenItsDecodingExceedsTheMemoryBudget) {
+TEST(JpegGraphic, APictureIsRefusedAtLoadOnlyWhenItsDecodingExceedsTheMemoryBudget) {
     const std::vector<std::uint8_t> small = makeJpeg(gradientPicture(64, 64));
     const std::vector<std::uint8_t> progressive =
         makeJpeg(gradientPicture(64, 64), {.progressive = true});
@@ -166,24 +168,24 @@ TEST(JpegPicture, APictureIsRefusedAtLoadOnlyWhenItsDecodingExceedsTheMemoryBudg
     };
     const Case cases[] = {
         // All its coefficients stay in memory until the last scan, whatever rows are shown.
-        {"a huge progressive picture", testing::withDeclaredSize(progressive, 16384, 16384),
+        {"a huge progressive picture", test_support::withDeclaredSize(progressive, 16384, 16384),
          BoardRows, beyondBudget},
-        {"a progressive camera photograph", testing::withDeclaredSize(progressive, 7360, 4912),
+        {"a progressive camera photograph", test_support::withDeclaredSize(progressive, 7360, 4912),
          BoardRows, ""},
         // The same header is accepted above, with the board's rows.
-        {"a 16384 x 16384 picture shown whole", testing::withDeclaredSize(small, 16384, 16384),
-         JpegPicture::AllRows, beyondBudget},
-        {"a camera photograph shown whole", testing::withDeclaredSize(small, 7360, 4912),
-         JpegPicture::AllRows, ""},
-        {"wider than libjpeg decodes", testing::withDeclaredSize(small, 65501, 16), BoardRows,
+        {"a 16384 x 16384 picture shown whole", test_support::withDeclaredSize(small, 16384, 16384),
+         JpegGraphic::AllRows, beyondBudget},
+        {"a camera photograph shown whole", test_support::withDeclaredSize(small, 7360, 4912),
+         JpegGraphic::AllRows, ""},
+        {"wider than libjpeg decodes", test_support::withDeclaredSize(small, 65501, 16), BoardRows,
          "JPEG error #" + std::to_string(JERR_IMAGE_TOO_BIG)},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(pictureErrorOf([&] { JpegPicture{c.jpeg, c.shownRows}; }), c.error) << c.name;
+        EXPECT_EQ(pictureErrorOf([&] { JpegGraphic{c.jpeg, c.shownRows}; }), c.error) << c.name;
     }
 }
 
-TEST(JpegPicture, DamagedStreamsFailWithAJpegErrorOrShowSomething) {
+TEST(JpegGraphic, DamagedStreamsFailWithAJpegErrorOrShowSomething) {
     const std::vector<std::uint8_t> jpeg = makeJpeg(gradientPicture(40, 24));
     std::mt19937 random(20240601);
     for (int round = 0; round < 300; ++round) {
@@ -194,7 +196,7 @@ TEST(JpegPicture, DamagedStreamsFailWithAJpegErrorOrShowSomething) {
         const std::size_t cut = random() % (damaged.size() / 2);
         damaged.erase(damaged.end() - static_cast<std::ptrdiff_t>(cut), damaged.end());
         const std::string error = pictureErrorOf([&] {
-            const JpegPicture picture(damaged);
+            const JpegGraphic picture(damaged);
             const Bitmap& shown = picture.pixels();
             EXPECT_TRUE(shown.empty() || shown.size() == picture.size());
         });

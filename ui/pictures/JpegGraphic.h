@@ -8,13 +8,15 @@
 
 #include "ui/gfx/Bitmap.h"
 #include "ui/gfx/Geometry.h"
+#include "ui/gfx/Graphic.h"
 #include "ui/pictures/JpegCodec.h"
 
 namespace pellora::ui {
 
-// A JPEG picture: the compressed stream held in memory, its header read at once, its pixels
-// decoded at the first drawing and kept for every later one. The stream is let go once decoded.
-class JpegPicture {
+// A JPEG picture as an Image shows it: the compressed stream held in memory, its header read at
+// once, its pixels decoded at the first drawing and kept for every later one. The stream is let
+// go once decoded.
+class JpegGraphic final : public Graphic {
   public:
     // Every row of a picture, for a caller that shows it whole.
     static constexpr int AllRows = std::numeric_limits<int>::max();
@@ -25,13 +27,13 @@ class JpegPicture {
     // or a picture whose decoding does not fit in DecodeMemoryBudget, throws PictureError
     // "JPEG error #<n>". An empty stream is accepted: it has no size, and its decoder error
     // comes at the first drawing.
-    explicit JpegPicture(std::vector<std::uint8_t> stream, int shownRows = AllRows);
+    explicit JpegGraphic(std::vector<std::uint8_t> stream, int shownRows = AllRows);
     // A picture built into the program: `stream` is read where it lies, so it must outlive the
     // picture's decoding.
-    static JpegPicture fromBytes(std::span<const std::uint8_t> stream);
+    static JpegGraphic fromBytes(std::span<const std::uint8_t> stream);
     // Moved, never copied: the stream in view may be the picture's own.
-    JpegPicture(JpegPicture&&) = default;
-    JpegPicture& operator=(JpegPicture&&) = default;
+    JpegGraphic(JpegGraphic&&) = default;
+    JpegGraphic& operator=(JpegGraphic&&) = default;
 
     int width() const { return header_.width; }
     int height() const { return header_.height; }
@@ -44,14 +46,15 @@ class JpegPicture {
     // an empty bitmap, so the failure is reported once and the picture's area then simply stays
     // empty. A decoding that one of the decodeBreaks() stopped throws PictureError too, but the
     // next call decodes again.
-    const Bitmap& pixels() const;
+    const Bitmap& pixels() const override;
+    const Bitmap* pixelsAtHand() const override { return isDecoded() ? &*pixels_ : nullptr; }
     // Whether the first drawing has happened (decoded, successfully or not).
     bool isDecoded() const { return pixels_.has_value(); }
     // Whether the first drawing has happened and its decoding failed.
     bool decodingFailed() const { return pixels_.has_value() && pixels_->empty(); }
 
   private:
-    JpegPicture(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> stream,
+    JpegGraphic(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> stream,
                 int shownRows);
 
     // Decoding waits for the first drawing, which may come through a const reference; the

@@ -1,4 +1,4 @@
-#include "ui/pictures/JpegPicture.h"
+#include "ui/pictures/JpegGraphic.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,14 +7,14 @@
 
 namespace pellora::ui {
 
-JpegPicture::JpegPicture(std::vector<std::uint8_t> stream, int shownRows)
-    : JpegPicture(std::move(stream), {}, shownRows) {}
+JpegGraphic::JpegGraphic(std::vector<std::uint8_t> stream, int shownRows)
+    : JpegGraphic(std::move(stream), {}, shownRows) {}
 
-JpegPicture JpegPicture::fromBytes(std::span<const std::uint8_t> stream) {
-    return JpegPicture({}, stream, AllRows);
+JpegGraphic JpegGraphic::fromBytes(std::span<const std::uint8_t> stream) {
+    return JpegGraphic({}, stream, AllRows);
 }
 
-JpegPicture::JpegPicture(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> stream,
+JpegGraphic::JpegGraphic(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> stream,
                          int shownRows)
     : owned_(std::move(owned)), stream_(owned_.empty() ? stream : owned_) {
     if (stream_.empty())
@@ -24,7 +24,7 @@ JpegPicture::JpegPicture(std::vector<std::uint8_t> owned, std::span<const std::u
     shownRows_ = std::min(shownRows, header_.height);
 }
 
-const Bitmap& JpegPicture::pixels() const {
+const Bitmap& JpegGraphic::pixels() const {
     if (pixels_)
         return *pixels_;
     // The decoding writes every pixel.
