@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/gfx/PrefaultingAllocator.h"
 #include "ui/platform/EventLoop.h"
 #include "ui/platform/HeldKeys.h"
 #include "ui/platform/SdlInput.h"
+#include "ui/platform/SurfacePixels.h"
 #include "ui/toolkit/WindowEvent.h"
 #include "ui/toolkit/boxes/MessageBoxLayout.h"
 
@@ -179,7 +179,7 @@ void Window::present(const std::vector<Rect>& rects) {
     if (surface == nullptr || exposed_)
         return;
     if (form_->canvas().usesLentPixels(surface->pixels)) {
-        update(surface, rects);
+        showSurfaceRects(window_, *surface, rects);
         return;
     }
     const Bitmap& canvas = form_->canvas().pixels();
@@ -190,50 +190,22 @@ void Window::present(const std::vector<Rect>& rects) {
         const Rect r = each.intersected(area);
         if (r.empty())
             continue;
-        auto* target = static_cast<Uint8*>(surface->pixels) + r.top * surface->pitch +
-                       r.left * surface->format->BytesPerPixel;
-        SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGB888, canvas.row(r.top) + r.left,
-                          canvas.width() * static_cast<int>(sizeof(Color)), surface->format->format,
-                          target, surface->pitch);
+        copyToSurface(*surface, canvas, {0, 0}, r);
         converted.push_back(r);
     }
-    update(surface, converted);
+    showSurfaceRects(window_, *surface, converted);
 }
 
 SDL_Surface* Window::windowSurface() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr)
         return nullptr;
-    if (surface->pixels != preparedSurface_) {
-        // SDL makes a new surface when the window first shows and after each resize, and it is
-        // written whole at once.
-        prefaultPages(surface->pixels, static_cast<std::size_t>(surface->pitch) *
-                                           static_cast<std::size_t>(surface->h));
-        preparedSurface_ = surface->pixels;
-    }
-    // Where the surface keeps its pixels as the canvas does, the canvas paints straight into
-    // it: the window's pixels are then held once, not twice, and showing them converts
-    // nothing. A canvas that moves to a new surface has everything to paint, and shows it
-    // once it is painted whole.
-    const bool sameLayout = surface->format->format == SDL_PIXELFORMAT_RGB888 &&
-                            surface->pitch == surface->w * static_cast<int>(sizeof(Color));
-    if (form_->canvas().lendPixels(sameLayout ? static_cast<Color*>(surface->pixels) : nullptr,
-                         {surface->w, surface->h})) {
+    preparedSurface_ = prepareSurface(*surface, preparedSurface_);
+    // A canvas that moves to a new surface has everything to paint, and shows it once it is
+    // painted whole.
+    if (lendSurfaceTo(form_->canvas(), *surface))
         exposed_ = true;
-    }
     return surface;
-}
-
-void Window::update(SDL_Surface* surface, const std::vector<Rect>& rects) {
-    std::vector<SDL_Rect> updates;
-    updates.reserve(rects.size());
-    const Rect area{0, 0, surface->w, surface->h};
-    for (const Rect& each : rects) {
-        if (const Rect r = each.intersected(area); !r.empty())
-            updates.push_back({r.left, r.top, r.width, r.height});
-    }
-    if (!updates.empty())
-        SDL_UpdateWindowSurfaceRects(window_, updates.data(), static_cast<int>(updates.size()));
 }
 
 void Window::presentAll() {

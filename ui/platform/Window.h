@@ -91,8 +91,6 @@ class Window final : private Presenter {
     void presentAll();
     // The window surface, which the canvas paints into where it can.
     SDL_Surface* windowSurface();
-    // Shows the given parts of the surface.
-    void update(SDL_Surface* surface, const std::vector<Rect>& rects);
     void handleWindowEvent(const SDL_Event& event, bool input);
 
     EventLoop* loop_;

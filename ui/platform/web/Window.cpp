@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/gfx/PrefaultingAllocator.h"
 #include "ui/platform/EventLoop.h"
 #include "ui/platform/SdlInput.h"
+#include "ui/platform/SurfacePixels.h"
 #include "ui/platform/web/PageCanvas.h"
 #include "ui/toolkit/WindowEvent.h"
 #include "ui/toolkit/boxes/MessageBoxLayout.h"
@@ -46,28 +46,14 @@ Rect clientRect(const Layer& layer) {
     return {layer.clientAt.x, layer.clientAt.y, size.width, size.height};
 }
 
-// Copies the part of `source`, standing at `at` on the canvas, that lies in `area`.
-void copyToSurface(SDL_Surface* surface, const Bitmap& source, Point at, const Rect& area) {
-    const Rect r = area.intersected({at.x, at.y, source.width(), source.height()})
-                       .intersected({0, 0, surface->w, surface->h});
-    if (r.empty())
-        return;
-    auto* target = static_cast<Uint8*>(surface->pixels) + r.top * surface->pitch +
-                   r.left * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGB888,
-                      source.row(r.top - at.y) + (r.left - at.x),
-                      source.width() * static_cast<int>(sizeof(Color)), surface->format->format,
-                      target, surface->pitch);
-}
-
 // Draws what `layer` shows in `area`, frame and client area, once it shows.
 void drawLayer(SDL_Surface* surface, const Layer& layer, const Rect& area) {
     if (!layer.window->shown())
         return;
-    copyToSurface(surface, layer.frame, layer.frameAt, area);
+    copyToSurface(*surface, layer.frame, layer.frameAt, area);
     const WindowCanvas& canvas = layer.window->form().canvas();
     if (!canvas.usesLentPixels(surface->pixels))
-        copyToSurface(surface, canvas.pixels(), layer.clientAt, area);
+        copyToSurface(*surface, canvas.pixels(), layer.clientAt, area);
 }
 
 // Draws again, in `area`, every layer above `below`.
@@ -217,11 +203,11 @@ void Window::present(const std::vector<Rect>& rects) {
         if (r.empty())
             continue;
         if (!lent)
-            copyToSurface(surface, form_->canvas().pixels(), layer->clientAt, r);
+            copyToSurface(*surface, form_->canvas().pixels(), layer->clientAt, r);
         drawLayersAbove(surface, layer, r);
         onCanvas.push_back(r);
     }
-    update(surface, onCanvas);
+    showSurfaceRects(window_, *surface, onCanvas);
 }
 
 SDL_Surface* Window::windowSurface() {
@@ -229,9 +215,7 @@ SDL_Surface* Window::windowSurface() {
     if (surface == nullptr)
         return nullptr;
     if (surface->pixels != preparedSurface_) {
-        prefaultPages(surface->pixels, static_cast<std::size_t>(surface->pitch) *
-                                           static_cast<std::size_t>(surface->h));
-        preparedSurface_ = surface->pixels;
+        preparedSurface_ = prepareSurface(*surface, preparedSurface_);
         // A new surface (the first show, a resize) shows nothing yet of the boxes either.
         for (Layer& each : layers)
             each.window->exposed_ = true;
@@ -240,25 +224,9 @@ SDL_Surface* Window::windowSurface() {
     // desktop's window); a box keeps pixels of its own, drawn over the game's.
     if (layerOf(*this) != layers.begin())
         return surface;
-    const bool sameLayout = surface->format->format == SDL_PIXELFORMAT_RGB888 &&
-                            surface->pitch == surface->w * static_cast<int>(sizeof(Color));
-    if (form_->canvas().lendPixels(sameLayout ? static_cast<Color*>(surface->pixels) : nullptr,
-                                   {surface->w, surface->h})) {
+    if (lendSurfaceTo(form_->canvas(), *surface))
         exposed_ = true;
-    }
     return surface;
-}
-
-void Window::update(SDL_Surface* surface, const std::vector<Rect>& rects) {
-    std::vector<SDL_Rect> updates;
-    updates.reserve(rects.size());
-    const Rect area{0, 0, surface->w, surface->h};
-    for (const Rect& each : rects) {
-        if (const Rect r = each.intersected(area); !r.empty())
-            updates.push_back({r.left, r.top, r.width, r.height});
-    }
-    if (!updates.empty())
-        SDL_UpdateWindowSurfaceRects(window_, updates.data(), static_cast<int>(updates.size()));
 }
 
 void Window::presentAll() {
@@ -267,9 +235,9 @@ void Window::presentAll() {
     if (!layer->frame.empty()) {
         if (SDL_Surface* surface = windowSurface()) {
             const Rect frame = frameRect(*layer);
-            copyToSurface(surface, layer->frame, layer->frameAt, frame);
+            copyToSurface(*surface, layer->frame, layer->frameAt, frame);
             drawLayersAbove(surface, layer, frame);
-            update(surface, {frame});
+            showSurfaceRects(window_, *surface, {frame});
         }
     }
     const Size size = form_->clientSize();
