@@ -85,3 +85,14 @@ win_first_game() {
   score=$((left + 2 * ((left + 10) + left * left)))
   best=$((score > 100 ? score : 100))
 }
+
+# A first run from no progress file, played to its win, its notice left open.
+win_a_first_run_to_its_notice() {
+  rm -f pellora.hs
+  start_game
+  wait_for_deal 5
+  wait_until progress_file_is 1 100 || fail "first run did not create the progress file"
+  win_first_game
+  wait_until box_open || fail "the win was not announced"
+  wait_until box_shows notice "CONGRATULATIONS!!!" 2>/dev/null || fail "wrong message box"
+}

@@ -7,13 +7,7 @@ set -uo pipefail
 
 # Starts a first run and plays it to its win, leaving the notice open.
 win_and_leave_the_notice_open() {
-  rm -f pellora.hs
-  start_game
-  wait_for_deal 5
-  wait_until progress_file_is 1 100 || fail "first run did not create the progress file"
-  win_first_game
-  wait_until box_open || fail "the win was not announced"
-  wait_until box_shows notice "CONGRATULATIONS!!!" 2>/dev/null || fail "wrong message box"
+  win_a_first_run_to_its_notice
   progress_file_is 1 100 || fail "the file changed while the notice was open: $(od -c pellora.hs)"
 }
 

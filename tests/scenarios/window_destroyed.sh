@@ -18,13 +18,7 @@ wait_for_deal 5
 destroy_game_window
 echo "destroyed at rest: ok"
 
-rm -f pellora.hs
-start_game
-wait_for_deal 5
-wait_until progress_file_is 1 100 || fail "first run did not create the progress file"
-win_first_game
-wait_until box_open || fail "the win was not announced"
-wait_until box_shows notice "CONGRATULATIONS!!!" 2>/dev/null || fail "wrong message box"
+win_a_first_run_to_its_notice
 destroy_game_window
 progress_file_is 2 "$best" || fail "the win was not saved: $(od -c pellora.hs)"
 echo "destroyed during the win's notice: ok"
