@@ -9,6 +9,7 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import { launchBrowser, openPage, serveFolder } from "./driver.mjs";
+import { differingPixels } from "./play.mjs";
 
 const [pageDir, snapshotTool, desktopGameDir] = process.argv.slice(2);
 const seed = "20261216";
@@ -36,36 +37,7 @@ test("the first frame equals the desktop snapshot", async () => {
   const chromium = await launchBrowser();
   try {
     const page = await openPage(chromium.browser, `${server.url}?seed=${seed}&time=${time}`);
-    const result = await page.evaluate(async (pngBase64) => {
-      const picture = new Image();
-      picture.src = `data:image/png;base64,${pngBase64}`;
-      await picture.decode();
-      const game = document.querySelector("canvas");
-      const pixelsOf = (source, width, height) => {
-        const copy = document.createElement("canvas");
-        copy.width = width;
-        copy.height = height;
-        const context = copy.getContext("2d");
-        context.drawImage(source, 0, 0);
-        return context.getImageData(0, 0, width, height).data;
-      };
-      const expected = pixelsOf(picture, picture.width, picture.height);
-      const actual = pixelsOf(game, game.width, game.height);
-      const differing = [];
-      if (picture.width === game.width && picture.height === game.height) {
-        for (let i = 0; i < expected.length; i += 4) {
-          if (expected[i] !== actual[i] || expected[i + 1] !== actual[i + 1] ||
-              expected[i + 2] !== actual[i + 2]) {
-            const at = i / 4;
-            differing.push([at % game.width, Math.floor(at / game.width), Array.from(expected.slice(i, i + 3)), Array.from(actual.slice(i, i + 3))]);
-          }
-        }
-      }
-      return { snapshot: [picture.width, picture.height], page: [game.width, game.height],
-               differing: differing.length, first: differing.slice(0, 5) };
-    }, png.toString("base64"));
-    assert.deepEqual(result.page, result.snapshot);
-    assert.equal(result.differing, 0, `differing pixels, the first at ${JSON.stringify(result.first)}`);
+    assert.equal(await differingPixels(page, png), 0, "pixels differing from the desktop snapshot");
     assert.deepEqual(page.problems, []);
   } finally {
     await chromium.close();
