@@ -38,7 +38,7 @@ void runGame(game::GamePlatform& platform) {
     const std::filesystem::path programFile = platform.programFilePath();
     ui::Application application(app::applicationTitle(programFile));
     ui::SystemFontProvider fonts;
-    ui::EventLoop loop(application);
+    ui::EventLoop loop(application, ui::DisplayOpening::Meanwhile);
     ui::SdlCuePlayer sound(loop);
     model::SeededRandom random;
     progressfile::FileProgressStore progress(programFile.parent_path(),
@@ -56,6 +56,10 @@ void runGame(game::GamePlatform& platform) {
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
                                     ui::localTimeOfDay};
     ui::TForm1 form(services);
+    // The first frame needs nothing of the display, so it is painted while the display opens;
+    // the window then takes it as it is.
+    form.canvas().paintPending();
+    loop.awaitDisplay();
     // However the session ends, a win whose save is pending is saved first.
     ui::quitOnHangUp();
     const ui::BeforeLosingTheDisplay lastWords([&form] {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "ui/gfx/Painter.h"
@@ -114,6 +116,28 @@ TEST(SpeedButtonLookTest, FlatButtonEdgesFollowHoverAndPress) {
     EXPECT_EQ(pressed.at(7, 5), H);
     EXPECT_EQ(pressed.at(g.x + 2, g.y + 1), colors::Black);  // shifted by one
     EXPECT_EQ(pressed.at(g.x + 3, g.y + 2), colors::Red);
+}
+
+TEST(SpeedButtonLookTest, GlyphMakerRunsOnceAtTheFirstPaintAndPaintsAsTheGlyph) {
+    SpeedButton made{"made"};
+    SpeedButton given{"given"};
+    int makings = 0;
+    made.setGlyphMaker([&makings] {
+        ++makings;
+        return testGlyph();
+    });
+    given.setGlyph(testGlyph());
+    for (SpeedButton* button : {&made, &given}) {
+        button->setFlat(true);
+        button->setBounds({0, 0, 8, 6});
+    }
+    EXPECT_EQ(makings, 0);
+    const Bitmap first = paintAlone(made);
+    EXPECT_EQ(makings, 1);
+    EXPECT_EQ(paintAlone(made).data()[0], first.data()[0]);
+    EXPECT_EQ(makings, 1);
+    const Bitmap expected = paintAlone(given);
+    EXPECT_TRUE(std::equal(first.data(), first.data() + 8 * 6, expected.data()));
 }
 
 TEST(SpeedButtonLookTest, ButtonWithFrameShowsTheFacePushedInWhilePressed) {

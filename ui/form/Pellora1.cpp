@@ -172,9 +172,12 @@ void TForm1::layOutBoard() {
 
     for (model::TapeId tape = 1; tape <= model::MaxTapes; ++tape) {
         const Point at = laidOutTapeTopLeft(tape);
-        // Each tape's picture is made for its button alone, which keeps the one copy of it.
-        setUpGlyphButton(tapeButton(tape), Panel3, {at.x, at.y, TapeButtonWidth, TapeButtonHeight},
-                         assets::buildTapePicture(tape), true);
+        // Each tape's picture is made for its button alone, which keeps the one copy of it,
+        // and only once the tape is first shown: a game of few tapes never makes the others.
+        TSpeedButton& button = tapeButton(tape);
+        place(button, Panel3, {at.x, at.y, TapeButtonWidth, TapeButtonHeight});
+        button.setFlat(true);
+        button.setGlyphMaker([tape] { return assets::buildTapePicture(tape); });
     }
 
     place(Image5, Panel3, {4, 276, 616, 125});

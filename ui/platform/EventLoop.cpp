@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -55,16 +56,9 @@ void keepDefaultVisual() {
     setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 1);
 }
 
-}  // namespace
-
-EventLoop::EventLoop(Application& application) : application_(&application) {
-    // The software path keeps every pixel exact and spares loading a GL driver.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    // A windowed game has no business asking the compositor to stop compositing the desktop:
-    // the screen would flicker as the game starts and ends.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    keepDefaultVisual();
+// Runs on whichever thread opens the display: SDL keeps its error text for the thread that had
+// the error.
+void openDisplay() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
     // With no display at all SDL falls back to a driver that shows nothing; a player would face
@@ -73,11 +67,45 @@ EventLoop::EventLoop(Application& application) : application_(&application) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("Cannot open the display: no display is available");
     }
+}
+
+}  // namespace
+
+EventLoop::EventLoop(Application& application, DisplayOpening opening)
+    : application_(&application) {
+    // Set on the program's thread: the environment is no place for two threads at once.
+    // The software path keeps every pixel exact and spares loading a GL driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A windowed game has no business asking the compositor to stop compositing the desktop:
+    // the screen would flicker as the game starts and ends.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    keepDefaultVisual();
+    if (opening == DisplayOpening::Meanwhile) {
+        // Opening the display is mostly waiting for the server's answers, one after another.
+        displayOpening_ = std::async(std::launch::async, openDisplay);
+        return;
+    }
+    openDisplay();
+    watchDisplay();
+}
+
+void EventLoop::awaitDisplay() {
+    if (!displayOpening_.valid())
+        return;
+    displayOpening_.get();
+    watchDisplay();
+}
+
+void EventLoop::watchDisplay() {
     watchForLostWindows();
     setDecodeBreaks({.answerWindowSystem = [this] { return answerDuringLongWork(); }});
 }
 
 EventLoop::~EventLoop() {
+    // A display still opening is waited for; one that failed to open leaves nothing to close.
+    if (displayOpening_.valid())
+        displayOpening_.wait();
     setDecodeBreaks({});
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace pellora::ui {
 class Application;
 class Window;
 
+// How the loop opens the display: at once, or on a thread of its own while the program builds
+// and paints its main window's contents, which need nothing of the display (see awaitDisplay).
+enum class DisplayOpening { Now, Meanwhile };
+
 // The program's one event loop. It blocks in SDL_WaitEvent while nothing happens (no timers, no
 // threads), handles one event at a time, paints what became dirty before it waits again, and
 // hands every error that escapes a handler to the application's error reporter, then goes on.
@@ -19,8 +24,11 @@ class Window;
 // them no input.
 class EventLoop {
   public:
-    // Starts SDL's video; throws std::runtime_error when there is no display.
-    explicit EventLoop(Application& application);
+    // Starts SDL's video; throws std::runtime_error when there is no display. Opened
+    // Meanwhile, nothing may use SDL's video before awaitDisplay() has returned, which throws
+    // that error instead.
+    explicit EventLoop(Application& application, DisplayOpening opening = DisplayOpening::Now);
+    void awaitDisplay();
     ~EventLoop();
     EventLoop(const EventLoop&) = delete;
     EventLoop& operator=(const EventLoop&) = delete;
@@ -58,12 +66,14 @@ class EventLoop {
     Window* windowWithId(unsigned id) const;
     void closeLostWindow(const SDL_Event& event);
     void report();
+    void watchDisplay();
     void waitAndHandle(Window* modal, const std::function<bool()>& done);
     // Answers the window system during a long decoding (see DecodeBreaks): shows exposed windows
     // as they are and takes close requests; false once the program is to end.
     bool answerDuringLongWork() noexcept;
 
     Application* application_;
+    std::future<void> displayOpening_;
     std::vector<Window*> windows_;
     std::vector<std::pair<std::uint32_t, std::function<void()>>> eventHandlers_;
     std::vector<std::function<void()>> idleWork_;

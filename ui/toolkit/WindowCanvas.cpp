@@ -1,5 +1,7 @@
 #include "ui/toolkit/WindowCanvas.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "ui/gfx/Painter.h"
@@ -21,8 +23,16 @@ bool WindowCanvas::lendPixels(Color* pixels, Size size) {
     const bool fits = pixels != nullptr && size == size_;
     if (!fits && !pixels_.isLent())
         return false;
-    pixels_ = fits ? Bitmap::lentBy(pixels, size) : Bitmap();
-    invalidateAll();
+    Bitmap lent = fits ? Bitmap::lentBy(pixels, size) : Bitmap();
+    // Pixels painted ahead, before the window could show them, move into the window's own
+    // instead of being painted again.
+    const bool paintedAhead = fits && !pixels_.isLent() && pixels_.size() == size;
+    if (paintedAhead)
+        std::copy_n(pixels_.data(), static_cast<std::size_t>(size.width) * size.height,
+                    lent.data());
+    pixels_ = std::move(lent);
+    if (!paintedAhead)
+        invalidateAll();
     return true;
 }
 

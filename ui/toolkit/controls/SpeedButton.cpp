@@ -18,8 +18,22 @@ constexpr Color EngravedKey = colors::Black;
 
 SpeedButton::SpeedButton(std::string name) : PressableControl(std::move(name), PressRules{}) {}
 
+const Bitmap& SpeedButton::glyph() const {
+    if (makeGlyph_)
+        glyph_ = std::exchange(makeGlyph_, nullptr)();
+    return glyph_;
+}
+
 void SpeedButton::setGlyph(Bitmap glyph) {
     glyph_ = std::move(glyph);
+    makeGlyph_ = nullptr;
+    engraved_.reset();
+    invalidate();
+}
+
+void SpeedButton::setGlyphMaker(std::function<Bitmap()> makeGlyph) {
+    glyph_ = Bitmap();
+    makeGlyph_ = std::move(makeGlyph);
     engraved_.reset();
     invalidate();
 }
@@ -34,21 +48,23 @@ Point SpeedButton::glyphPosition() const {
     const int areaWidth = width() - 2 * inset;
     const int areaHeight = height() - 2 * inset;
     const int shift = pressed() ? 1 : 0;
-    return {inset + (areaWidth - glyph_.width() + 1) / 2 + shift,
-            inset + (areaHeight - glyph_.height() + 1) / 2 + shift};
+    const Bitmap& picture = glyph();
+    return {inset + (areaWidth - picture.width() + 1) / 2 + shift,
+            inset + (areaHeight - picture.height() + 1) / 2 + shift};
 }
 
 const Bitmap& SpeedButton::engravedGlyph() {
     if (!engraved_) {
-        Bitmap engraved(glyph_.width() + 1, glyph_.height() + 1, EngravedKey);
-        for (int y = 0; y < glyph_.height(); ++y) {
-            for (int x = 0; x < glyph_.width(); ++x)
-                if (glyph_.at(x, y) == colors::Black)
+        const Bitmap& picture = glyph();
+        Bitmap engraved(picture.width() + 1, picture.height() + 1, EngravedKey);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.at(x, y) == colors::Black)
                     engraved.set(x + 1, y + 1, colors::BtnHighlight);
         }
-        for (int y = 0; y < glyph_.height(); ++y) {
-            for (int x = 0; x < glyph_.width(); ++x)
-                if (glyph_.at(x, y) == colors::Black)
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.at(x, y) == colors::Black)
                     engraved.set(x, y, colors::BtnShadow);
         }
         engraved_ = std::move(engraved);
@@ -64,11 +80,12 @@ void SpeedButton::paint(Painter& painter) {
         painter.drawEdge(all, colors::BtnShadow, colors::BtnHighlight);
     else if (hovered_ && enabled())
         painter.drawEdge(all, colors::BtnHighlight, colors::BtnShadow);
-    if (glyph_.empty())
+    const Bitmap& picture = glyph();
+    if (picture.empty())
         return;
     const Point at = glyphPosition();
     if (enabled())
-        painter.drawBitmapKeyed(glyph_, at, glyph_.at(0, glyph_.height() - 1));
+        painter.drawBitmapKeyed(picture, at, picture.at(0, picture.height() - 1));
     else
         painter.drawBitmapKeyed(engravedGlyph(), at, EngravedKey);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,8 +20,11 @@ class SpeedButton : public PressableControl {
   public:
     explicit SpeedButton(std::string name);
 
-    const Bitmap& glyph() const { return glyph_; }
+    const Bitmap& glyph() const;
     void setGlyph(Bitmap glyph);
+    // A picture made when it is first needed, at the latest when the button first paints: a
+    // button that stays hidden never makes it.
+    void setGlyphMaker(std::function<Bitmap()> makeGlyph);
     bool flat() const { return flat_; }
     void setFlat(bool flat);
 
@@ -40,7 +44,8 @@ class SpeedButton : public PressableControl {
     void setHovered(bool hovered);
     const Bitmap& engravedGlyph();
 
-    Bitmap glyph_;
+    mutable Bitmap glyph_;
+    mutable std::function<Bitmap()> makeGlyph_;
     std::optional<Bitmap> engraved_;  // made when first needed
     bool flat_ = false;
     bool hovered_ = false;
