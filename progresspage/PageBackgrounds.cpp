@@ -10,6 +10,7 @@
 #include "ui/pictures/PictureFile.h"
 
 // Both sleep (Asyncify) until the browser's storage has answered.
+
 // Keeps the file `name` of the current folder under its name.
 EM_JS(int, keepBackgroundFile, (const char* name), {
     const key = UTF8ToString(name);
@@ -25,12 +26,18 @@ EM_JS(int, keepBackgroundFile, (const char* name), {
     });
 });
 
+// Writes every kept background into the current folder; one that cannot be written leaves its
+// level the sample picture.
 EM_JS(void, restoreBackgroundFiles, (double limit), {
     Asyncify.handleSleep(function(wakeUp) {
         Module.backgroundStorage.all(limit).then(function(kept) {
-            kept.forEach(function(background) { FS.writeFile(background.name, background.bytes); });
-            wakeUp();
-        }, function() { wakeUp(); });
+            kept.forEach(function(background) {
+                try {
+                    FS.writeFile(background.name, background.bytes);
+                } catch (error) {
+                }
+            });
+        }, function() {}).then(function() { wakeUp(); });
     });
 });
 

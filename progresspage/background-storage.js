@@ -26,7 +26,7 @@ Module.backgroundStorage = (() => {
       }).catch(storage.failure);
     },
     // Resolves to the { name, bytes } of every kept background, at most `limit` bytes of each;
-    // none where the page may not use storage.
+    // none where the page may not use storage, and not one the browser cannot read back.
     async all(limit) {
       let kept;
       try {
@@ -45,10 +45,14 @@ Module.backgroundStorage = (() => {
       } catch (error) {
         return [];
       }
-      return Promise.all(kept.map(async (each) => ({
-        name: each.name,
-        bytes: await bytesOf(each.value, limit),
-      })));
+      const read = await Promise.all(kept.map(async (each) => {
+        try {
+          return { name: each.name, bytes: await bytesOf(each.value, limit) };
+        } catch (error) {
+          return null;
+        }
+      }));
+      return read.filter((each) => each !== null);
     },
   };
 })();

@@ -1,7 +1,8 @@
 // A JPEG file dropped on the page becomes the background of the game in play, as that level's
 // background file would on the desktop, and a reload shows it again. A file that breaks the
 // picture rules (not a JPEG, cut off in its header, too large) gives the box the desktop gives
-// for such a background file and changes nothing: the game goes on with the kept picture.
+// for such a background file and changes nothing: the game goes on with the kept picture. A
+// damaged kept picture is refused at its START as a damaged file would be.
 //
 //   node dropped_background.test.mjs PAGE_DIR PLAN_TOOL DESKTOP_GAME_DIR
 import assert from "node:assert/strict";
@@ -10,7 +11,7 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import { launchBrowser, openPage, serveFolder } from "./driver.mjs";
-import { answerBox, expectPicture, planGame, playScript } from "./play.mjs";
+import { answerBox, expectPicture, planGame, playScript, storeValue } from "./play.mjs";
 
 const [pageDir, tool, desktopGameDir] = process.argv.slice(2);
 const game = { tool, seed: "20261216", time: "12:34:56" };
@@ -107,11 +108,13 @@ test("a dropped photograph is the level's background and stays; bad files change
     await reload(page);
     await expectPicture(page, again.picture);
 
+    const notAPicture = "not a picture\n";
     const bad = [
-      { name: "notes.txt", bytes: Buffer.from("not a picture\n") },
+      { name: "notes.txt", bytes: Buffer.from(notAPicture) },
       { name: "cut.jpg", bytes: photo.subarray(0, 120) },
       { name: "huge.jpg", size: hugeBytes },
     ];
+    const boxes = [];
     for (const { name, bytes, size } of bad) {
       const onDesktop = planWithFirstBackground(bytes ?? Buffer.alloc(size),
                                                 { steps: [], progress: shown.progress });
@@ -119,7 +122,8 @@ test("a dropped photograph is the level's background and stays; bad files change
       assert.ok(box, `the desktop refuses ${name}: ${onDesktop.script.join("\n")}`);
       if (bytes !== undefined) await dropFile(page, name, bytes);
       else await dropZeroFile(page, name, size);
-      await answerBox(page, box.slice("error ".length));
+      boxes.push(box.slice("error ".length));
+      await answerBox(page, boxes.at(-1));
     }
 
     // The game goes on, and the next START at that level shows the kept photograph.
@@ -129,6 +133,10 @@ test("a dropped photograph is the level's background and stays; bad files change
     await expectPicture(page, started.picture);
     await reload(page);
     await expectPicture(page, again.picture);
+
+    await storeValue(page, "bg1.jpg", notAPicture);
+    await reload(page);
+    await answerBox(page, boxes[0]);
     assert.deepEqual(page.problems, []);
   } finally {
     await chromium.close();

@@ -145,16 +145,21 @@ export function storedProgress(page) {
 
 // Stores TEXT as the page's progress, as another version of the page might have left it.
 export function storeProgress(page, text) {
-  return page.evaluate((value) => new Promise((resolve, reject) => {
+  return storeValue(page, "values", text);
+}
+
+// Stores VALUE under KEY in the page's store, beside the progress.
+export function storeValue(page, key, value) {
+  return page.evaluate((name, stored) => new Promise((resolve, reject) => {
     const request = indexedDB.open("pellora", 1);
     request.onupgradeneeded = () => request.result.createObjectStore("progress");
     request.onerror = () => reject(request.error);
     request.onsuccess = () => {
       const db = request.result;
       const tx = db.transaction("progress", "readwrite");
-      tx.objectStore("progress").put(value, "values");
+      tx.objectStore("progress").put(stored, name);
       tx.oncomplete = () => { db.close(); resolve(); };
       tx.onerror = () => { db.close(); reject(tx.error); };
     };
-  }), text);
+  }), key, value);
 }
