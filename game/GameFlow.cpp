@@ -53,8 +53,12 @@ void GameFlow::startUp() {
 void GameFlow::startGame() {
     board_.N = level_.value() + TapesAboveLevel;
     screen_.setTargetStripTapes(board_.N);
-    screen_.loadBackground("bg" + std::to_string(board_.N - TapesAboveLevel) + ".jpg");
+    screen_.loadBackground(backgroundFileName());
     dealTapes();
+}
+
+std::string GameFlow::backgroundFileName() const {
+    return "bg" + std::to_string(board_.N - TapesAboveLevel) + ".jpg";
 }
 
 void GameFlow::levelDown() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "game/GamePlatform.h"
@@ -42,6 +43,9 @@ class GameFlow {
     // it ends, so that a win whose notice is still open, or whose save found the store held by
     // another program, is kept. Nothing to do when every win is saved.
     void saveUnsavedProgress();
+
+    // The background picture file of the game in play: "bg" + its level + ".jpg".
+    std::string backgroundFileName() const;
 
     const model::Board& board() const { return board_; }
     int clicksLeft() const { return clicksLeft_.value(); }

@@ -2,10 +2,12 @@
 
 #include <emscripten.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "game/Errors.h"
 #include "progressfile/ByteStream.h"
 #include "progressfile/ProgressFile.h"
 
@@ -65,6 +67,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* pellora_raised_progress_text(const char* s
 }
 
 namespace pellora::progresspage {
+
+void throwIfFailed(StorageOutcome outcome) {
+    switch (outcome) {
+        case StorageOutcome::Done:
+        case StorageOutcome::Nothing:
+            return;
+        case StorageOutcome::Full:
+            throw game::EInOutError::fromErrno(ENOSPC);
+        case StorageOutcome::Unavailable:
+            break;
+    }
+    throw game::EInOutError::fromErrno(EACCES);
+}
 
 StorageOutcome readStoredProgressText(std::string& text) {
     char* copy = nullptr;

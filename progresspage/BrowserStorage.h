@@ -14,6 +14,11 @@ enum class StorageOutcome {
     Full = 3,         // the page's storage quota is used up
 };
 
+// Raises what a progress file would for the same failure: storage the page may not use as a
+// file the game may not write ("File access denied"), full storage as a full disk ("Disk full").
+// Done and Nothing raise nothing.
+void throwIfFailed(StorageOutcome outcome);
+
 // Reads the stored progress text into `text`, waiting for the browser's answer.
 StorageOutcome readStoredProgressText(std::string& text);
 

@@ -1,31 +1,12 @@
 #include "progresspage/PageProgressStore.h"
 
-#include <cerrno>
 #include <string>
 
-#include "game/Errors.h"
 #include "progressfile/ByteStream.h"
 #include "progressfile/ProgressFile.h"
 #include "progresspage/BrowserStorage.h"
 
 namespace pellora::progresspage {
-
-namespace {
-
-void throwIfFailed(StorageOutcome outcome) {
-    switch (outcome) {
-        case StorageOutcome::Done:
-        case StorageOutcome::Nothing:
-            return;
-        case StorageOutcome::Full:
-            throw game::EInOutError::fromErrno(ENOSPC);
-        case StorageOutcome::Unavailable:
-            break;
-    }
-    throw game::EInOutError::fromErrno(EACCES);
-}
-
-}  // namespace
 
 void PageProgressStore::read(game::Progress& into) {
     std::string text;

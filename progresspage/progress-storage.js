@@ -60,6 +60,8 @@ Module.progressStorage = (() => {
 
   return {
     Outcome,
+    transaction,
+    failure,
     // Resolves to { outcome, text }: the stored text, or Nothing when none is stored yet.
     read() {
       return transaction("readonly", (store) => {

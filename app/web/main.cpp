@@ -9,6 +9,7 @@
 #include "game/ErrorText.h"
 #include "game/Errors.h"
 #include "model/SeededRandom.h"
+#include "progresspage/PageBackgrounds.h"
 #include "progresspage/PageProgressStore.h"
 #include "ui/form/Pellora1.h"
 #include "ui/platform/EventLoop.h"
@@ -16,6 +17,7 @@
 #include "ui/platform/ScreenDensity.h"
 #include "ui/platform/SdlCuePlayer.h"
 #include "ui/platform/Window.h"
+#include "ui/platform/web/DroppedPictures.h"
 #include "ui/platform/web/PageFontProvider.h"
 #include "ui/platform/web/PageGamePlatform.h"
 #include "ui/platform/web/PageQuery.h"
@@ -50,6 +52,12 @@ void runGame(game::GamePlatform& platform) {
 
     ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());
     ui::scaleForDensity(form, fonts, ui::screenDensity(window.handle()));
+    // A picture dropped on the page becomes the background of the game in play, once it has
+    // passed every rule a level's background file meets, and stays that level's.
+    ui::takeDroppedPictures(loop, [&](const std::string& dropped) {
+        form.showBackgroundFile(dropped);
+        progresspage::keepLevelBackground(dropped, form.game().backgroundFileName());
+    });
     loop.runWhenIdle(ui::announceFirstFrame);
     loop.run(window);
 }
@@ -59,6 +67,8 @@ void runGame(game::GamePlatform& platform) {
 int main() {
     // The sample backgrounds are opened by bare name from the current folder, as on the desktop.
     std::filesystem::current_path(ui::PageFolder);
+    // The backgrounds the player dropped on an earlier visit replace the samples of their levels.
+    progresspage::restoreLevelBackgrounds();
     ui::PageGamePlatform platform;
     try {
         runGame(platform);

@@ -47,10 +47,11 @@ export async function serveFolder(folder) {
   };
 }
 
-// Opens URL in a new tab and waits until the page has shown its first complete frame; the tab's
-// console errors and uncaught exceptions are collected in page.problems.
-export async function openPage(browser, url, { timeout = 60000 } = {}) {
+// Opens URL in a new tab, of VIEWPORT when given, and waits until the page has shown its first
+// complete frame; the tab's console errors and uncaught exceptions are collected in page.problems.
+export async function openPage(browser, url, { timeout = 60000, viewport } = {}) {
   const page = await browser.newPage();
+  if (viewport !== undefined) await page.setViewport(viewport);
   page.problems = [];
   page.on("pageerror", (error) => page.problems.push(String(error)));
   page.on("console", (message) => {

@@ -9,9 +9,10 @@ import path from "node:path";
 
 // Plays STEPS (see PlanPageGame.cpp) on the desktop's window, starting from the progress file
 // PROGRESS (its text; none for a first run), or with a folder in the progress file's place
-// (UNUSABLE), which the game can neither read nor write. Returns the script of the game, the
-// window's last picture and the progress file's text.
-export function planGame({ tool, desktopGameDir, seed, time, steps, progress, unusable = false }) {
+// (UNUSABLE), which the game can neither read nor write; with DPI, on a screen of that density.
+// Returns the script of the game, the window's last picture and the progress file's text.
+export function planGame({ tool, desktopGameDir, seed, time, dpi, steps, progress,
+                           unusable = false }) {
   const folder = mkdtempSync(path.join(os.tmpdir(), "pellora-plan-"));
   try {
     const copy = path.join(folder, "plan_page_game");
@@ -20,7 +21,9 @@ export function planGame({ tool, desktopGameDir, seed, time, steps, progress, un
     if (progress !== undefined) writeFileSync(path.join(folder, "pellora.hs"), progress, "latin1");
     if (unusable) mkdirSync(path.join(folder, "pellora.hs"));
     const png = path.join(folder, "last.png");
-    const output = execFileSync(copy, [`--seed=${seed}`, `--time=${time}`, png, ...steps],
+    const pins = [`--seed=${seed}`, `--time=${time}`];
+    if (dpi !== undefined) pins.push(`--dpi=${dpi}`);
+    const output = execFileSync(copy, [...pins, png, ...steps],
                                 { cwd: desktopGameDir, encoding: "utf8" });
     const progressFile = path.join(folder, "pellora.hs");
     return {
@@ -60,17 +63,20 @@ export async function answerBox(page, text, { timeout = 30000 } = {}) {
   }, { timeout }, shown);
 }
 
-// Does on the page what the script says the desktop's player did, box by box.
-export async function playScript(page, script) {
+// Does on the page what the script says the desktop's player did, box by box. The script counts
+// the window's pixels, which are the screen's: with a PIXEL_RATIO other than 1 the page's own
+// pixels are that many times larger.
+export async function playScript(page, script, { pixelRatio = 1 } = {}) {
   for (const line of script) {
     const [what, ...rest] = line.split(" ");
     if (what === "click") {
-      await page.mouse.click(Number(rest[0]), Number(rest[1]));
+      await page.mouse.click(Number(rest[0]) / pixelRatio, Number(rest[1]) / pixelRatio);
     } else if (what === "key") {
       await page.keyboard.press(rest[0]);
     } else if (what === "size") {
       // The page is the window: its viewport sizes the canvas.
-      await page.setViewport({ width: Number(rest[0]), height: Number(rest[1]), deviceScaleFactor: 1 });
+      await page.setViewport({ width: Number(rest[0]) / pixelRatio,
+                               height: Number(rest[1]) / pixelRatio, deviceScaleFactor: pixelRatio });
     } else if (what === "notice" || what === "error") {
       await answerBox(page, rest.join(" "));
     } else {
@@ -139,16 +145,21 @@ export function storedProgress(page) {
 
 // Stores TEXT as the page's progress, as another version of the page might have left it.
 export function storeProgress(page, text) {
-  return page.evaluate((value) => new Promise((resolve, reject) => {
+  return storeValue(page, "values", text);
+}
+
+// Stores VALUE under KEY in the page's store, beside the progress.
+export function storeValue(page, key, value) {
+  return page.evaluate((name, stored) => new Promise((resolve, reject) => {
     const request = indexedDB.open("pellora", 1);
     request.onupgradeneeded = () => request.result.createObjectStore("progress");
     request.onerror = () => reject(request.error);
     request.onsuccess = () => {
       const db = request.result;
       const tx = db.transaction("progress", "readwrite");
-      tx.objectStore("progress").put(value, "values");
+      tx.objectStore("progress").put(stored, name);
       tx.oncomplete = () => { db.close(); resolve(); };
       tx.onerror = () => { db.close(); reject(tx.error); };
     };
-  }), text);
+  }), key, value);
 }

@@ -121,11 +121,14 @@ TEST_F(GameFlowTest, SavedProgressSetsTheLevelForTheNextStartNotTheFirstGame) {
                                    "loadBackground bg1.jpg", "showDeal 5", "showLedValue Level 4",
                                    "showStatus UnlockedLevels 4", "showStatus HighestScore 5000"}));
     EXPECT_EQ(flow.board().N, 5);
+    // The background is the game in play's, not the level shown.
+    EXPECT_EQ(flow.backgroundFileName(), "bg1.jpg");
 
     const std::size_t before = mark();
     flow.startGame();
     EXPECT_EQ(callsSince(before), (Calls{"setTargetStripTapes 8", "loadBackground bg4.jpg",
                                          "showLedValue ClicksLeft 80", "showDeal 8"}));
+    EXPECT_EQ(flow.backgroundFileName(), "bg4.jpg");
     EXPECT_EQ(readBytes(progressPath()), "4\r\n5000\r\n");
 }
 

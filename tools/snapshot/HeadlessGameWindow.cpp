@@ -5,6 +5,7 @@
 
 #include "progressfile/PlayerDataFolder.h"
 #include "ui/platform/LocalClock.h"
+#include "ui/toolkit/DensityScaling.h"
 
 namespace pellora::tools {
 
@@ -25,6 +26,11 @@ bool readPin(const char* argument, HeadlessPins& pins) {
         pins.seed = seed;
         return true;
     }
+    int dpi = 0;
+    if (std::sscanf(argument, "--dpi=%d", &dpi) == 1) {
+        pins.dpi = dpi;
+        return true;
+    }
     if (std::sscanf(argument, "--time=%d:%d:%d", &time.hours, &time.minutes, &time.seconds) == 3) {
         pins.time = time;
         return true;
@@ -38,6 +44,9 @@ HeadlessGameWindow::HeadlessGameWindow(std::function<void(const std::string&)> s
       platform_(pins.seed),
       progress_(platform_.programFilePath().parent_path(), progressfile::playerDataFolder()),
       form_({application_, fonts_, sound_, platform_, progress_, random_, std::move(showNotice),
-             clockShowing(pins.time)}) {}
+             clockShowing(pins.time)}) {
+    if (pins.dpi)
+        ui::scaleForDensity(form_, fonts_, *pins.dpi);
+}
 
 }  // namespace pellora::tools

@@ -16,14 +16,17 @@
 namespace pellora::tools {
 
 // What a headless window may pin so that it shows the same picture at every run: the clock value
-// that seeds the deal and the time of day on the clock. Unpinned, both come from the system.
+// that seeds the deal and the time of day on the clock. Unpinned, both come from the system. The
+// screen density the layout is fitted to, as on a screen of that many pixels per inch, is 96
+// unless given.
 struct HeadlessPins {
     std::optional<std::uint64_t> seed;
     std::optional<ui::TimeOfDay> time;
+    std::optional<int> dpi;
 };
 
-// Takes a command-line argument "--seed=N" or "--time=HH:MM:SS" into `pins`; false for any
-// other argument.
+// Takes a command-line argument "--seed=N", "--time=HH:MM:SS" or "--dpi=N" into `pins`; false
+// for any other argument.
 bool readPin(const char* argument, HeadlessPins& pins);
 
 // The game's main window built as the program builds it, with everything it needs but a display

@@ -1,7 +1,8 @@
 // Builds the main window without a display, runs its start-up in the current directory, and
 // writes what the window shows to a PNG: the picture a player would see right after start.
-// Usage: pellora_snapshot [--seed=N] [--time=HH:MM:SS] OUTPUT.png [CLICKS…] where each click is
-// a window point "x,y". --seed deals as a start whose clock gave N; --time shows that time on
+// Usage: pellora_snapshot [--seed=N] [--time=HH:MM:SS] [--dpi=N] OUTPUT.png [CLICKS…] where each
+// click is a window point "x,y". --dpi fits the layout to a screen of that density, as the game
+// does at start. --seed deals as a start whose clock gave N; --time shows that time on
 // the clock: with both, the picture is the same at every run, as the web page's tests need.
 #include <cstdio>
 #include <exception>
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
     const Options options = readOptions(argc, argv);
     if (options.firstArgument >= argc) {
         std::fprintf(stderr,
-                     "usage: pellora_snapshot [--seed=N] [--time=HH:MM:SS] OUTPUT.png [x,y ...]\n");
+                     "usage: pellora_snapshot [--seed=N] [--time=HH:MM:SS] [--dpi=N] OUTPUT.png "
+                     "[x,y ...]\n");
         return 2;
     }
     const char* output = argv[options.firstArgument];

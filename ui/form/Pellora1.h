@@ -124,6 +124,10 @@ class TForm1 : public Form, private game::GameScreen {
     void B3_upClick() { game_.press(model::Command::LiftUp); }
     void B3_downClick() { game_.press(model::Command::LiftDown); }
 
+    // Shows the picture file `fileName` on the board by the rules every level's background file
+    // meets; where it fails them, throws their error and the board keeps what it showed.
+    void showBackgroundFile(const std::string& fileName) { loadBackground(fileName); }
+
     // On the program's way out: a win's values not saved yet are saved now.
     void saveUnsavedProgress() { game_.saveUnsavedProgress(); }
 

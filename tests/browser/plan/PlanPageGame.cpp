@@ -3,7 +3,8 @@
 // the same pixels and store the same progress. Run it in a folder of its own: its progress file
 // is the program's, beside it, and the backgrounds are read from the current folder.
 //
-// Usage: plan_page_game [--seed=N] [--time=HH:MM:SS] OUTPUT.png STEP...
+// Usage: plan_page_game [--seed=N] [--time=HH:MM:SS] [--dpi=N] OUTPUT.png STEP...
+//   (--dpi fits the layout to a screen of that density before the window first shows)
 //   win          the arrow clicks that sort the board as it stands, by the shortest way
 //   lose         arrow clicks that never sort it, until the game is lost
 //   click:NAME   a click on the control NAME (B_start, SpeedButton1, SpeedButton2, xSound)
@@ -173,7 +174,7 @@ int main(int argc, char** argv) {
         ++first;
     if (first >= argc) {
         std::fprintf(stderr,
-                     "usage: plan_page_game [--seed=N] [--time=HH:MM:SS] OUTPUT.png "
+                     "usage: plan_page_game [--seed=N] [--time=HH:MM:SS] [--dpi=N] OUTPUT.png "
                      "[win|lose|click:NAME|key:NAME|size:WxH]...\n");
         return 2;
     }

@@ -9,6 +9,7 @@
 #include "ui/platform/SdlInput.h"
 #include "ui/platform/SurfacePixels.h"
 #include "ui/platform/web/PageCanvas.h"
+#include "ui/platform/web/PageCanvasSize.h"
 #include "ui/toolkit/WindowEvent.h"
 #include "ui/toolkit/boxes/MessageBoxLayout.h"
 
@@ -83,6 +84,7 @@ Window::Window(EventLoop& loop, Form& form, const std::string& caption, Size cli
         if (window_ == nullptr)
             throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
         id_ = SDL_GetWindowID(window_);
+        fitCanvasToScreenPixels(window_);
     } else {
         window_ = layers.front().window->handle();
         id_ = --lastBoxId;
@@ -289,7 +291,15 @@ void Window::handleWindowEvent(const SDL_Event& event, bool input) {
                 each.window->exposed_ = true;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            form_->dispatch(events::Resize{{event.window.data1, event.window.data2}});
+            // SDL sizes the canvas in the page's pixels whenever the page changes size; the
+            // size in the screen's pixels follows at once.
+            // The window's size now, not the event's: a size event may be older than the last
+            // fitting.
+            if (!fitCanvasToScreenPixels(window_)) {
+                Size size;
+                SDL_GetWindowSize(window_, &size.width, &size.height);
+                form_->dispatch(events::Resize{size});
+            }
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             top->form().dispatch(events::FocusOut{});
