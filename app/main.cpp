@@ -56,9 +56,7 @@ void runGame(game::GamePlatform& platform) {
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
                                     ui::localTimeOfDay};
     ui::TForm1 form(services);
-    // The first frame needs nothing of the display, so it is painted while the display opens;
-    // the window then takes it as it is.
-    form.canvas().paintPending();
+    // Building the window's contents needs nothing of the display, which opens meanwhile.
     loop.awaitDisplay();
     // However the session ends, a win whose save is pending is saved first.
     ui::quitOnHangUp();

@@ -9,7 +9,8 @@
 // painted does not count until every pixel is as the program leaves it, and no knowledge of
 // what the program draws is needed: the same rule measures the game and a bare SDL window.
 //
-// Prints "PID WINDOW FIRST_FRAME_MS" as soon as that is known, then waits for the program to end
+// Prints "PID WINDOW FIRST_FRAME_MS CPU_MS" as soon as that is known, CPU_MS being the time the
+// program has spent on the CPU so far, in all its threads, ended ones included; then waits for the program to end
 // and exits with its exit code. Ending the watcher ends the program. Exits 1, ending the program,
 // when no window settled within the time limit.
 #include <X11/Xlib.h>
@@ -154,6 +155,16 @@ class Watcher {
     std::optional<double> lastDrawing_;
 };
 
+// The CPU time of the whole process: unlike the threads' own figures under /proc, it keeps the
+// time of threads that have ended.
+double cpuMs(pid_t pid) {
+    clockid_t clock;
+    timespec used{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0)
+        return -1;
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -206,7 +217,8 @@ int main(int argc, char** argv) {
     const auto frame = watcher.firstCompleteFrame();
     if (!frame)
         return giveUp("the settled window could not be read back");
-    std::printf("%d %lu %.1f\n", static_cast<int>(pid), frame->first, frame->second);
+    std::printf("%d %lu %.1f %.1f\n", static_cast<int>(pid), frame->first, frame->second,
+                cpuMs(pid));
     std::fflush(stdout);
     XCloseDisplay(display);
     int status = 0;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -130,25 +129,6 @@ TEST(FormPaintTest, RepaintNowBeforeAnyScreenWaitsForTheFirstPainting) {
     s.second.repaintNow();
     EXPECT_EQ(s.second.paints, before);
     EXPECT_TRUE(s.form.canvas().hasPendingPaint());
-}
-
-TEST(FormPaintTest, PixelsPaintedAheadMoveIntoTheWindowsOwnWithoutAnotherPainting) {
-    Stack s;  // painted ahead, before any window
-    const Bitmap ahead = s.form.canvas().pixels();
-    const int before = s.second.paints;
-    Bitmap windowPixels(100, 80, colors::Black);
-    EXPECT_TRUE(s.form.canvas().lendPixels(windowPixels.data(), {100, 80}));
-    EXPECT_FALSE(s.form.canvas().hasPendingPaint());
-    EXPECT_EQ(s.second.paints, before);
-    EXPECT_TRUE(std::equal(ahead.data(), ahead.data() + 100 * 80, windowPixels.data()));
-
-    // A window buffer of another size has everything painted anew.
-    Stack other;
-    Bitmap smaller(50, 40);
-    EXPECT_FALSE(other.form.canvas().lendPixels(smaller.data(), {50, 40}));
-    other.form.resize({50, 40});
-    EXPECT_TRUE(other.form.canvas().lendPixels(smaller.data(), {50, 40}));
-    EXPECT_TRUE(other.form.canvas().hasPendingPaint());
 }
 
 TEST(FormPaintTest, RepaintNowRaisesItsPaintErrorInTheCaller) {

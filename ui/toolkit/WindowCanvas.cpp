@@ -1,7 +1,5 @@
 #include "ui/toolkit/WindowCanvas.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <utility>
 
 #include "ui/gfx/Painter.h"
@@ -23,16 +21,8 @@ bool WindowCanvas::lendPixels(Color* pixels, Size size) {
     const bool fits = pixels != nullptr && size == size_;
     if (!fits && !pixels_.isLent())
         return false;
-    Bitmap lent = fits ? Bitmap::lentBy(pixels, size) : Bitmap();
-    // Pixels painted ahead, before the window could show them, move into the window's own
-    // instead of being painted again.
-    const bool paintedAhead = fits && !pixels_.isLent() && pixels_.size() == size;
-    if (paintedAhead)
-        std::copy_n(pixels_.data(), static_cast<std::size_t>(size.width) * size.height,
-                    lent.data());
-    pixels_ = std::move(lent);
-    if (!paintedAhead)
-        invalidateAll();
+    pixels_ = fits ? Bitmap::lentBy(pixels, size) : Bitmap();
+    invalidateAll();
     return true;
 }
 

@@ -35,12 +35,10 @@ class WindowCanvas final : public RepaintTarget {
     // holds a second copy of the window.
     void resize(Size size);
     // Paints from now on into `pixels`, the window system's own buffer of the window, of
-    // `size` pixels without row padding, until the size changes. Pixels of its own of that
-    // size (painted ahead, before the window existed) are copied there; otherwise all of it
-    // waits to be painted. nullptr, or a size other than the canvas's, gives up lent pixels
-    // (the window system is about to free them) and leaves pixels of its own alone. Returns
-    // whether the canvas changed its pixels: then nothing of it may be shown before the next
-    // painting.
+    // `size` pixels without row padding, until the size changes. nullptr, or a size other than
+    // the canvas's, gives up lent pixels (the window system is about to free them) and leaves
+    // pixels of its own alone. Returns whether the canvas changed its pixels: then all of it
+    // waits to be painted, and nothing of it may be shown before.
     bool lendPixels(Color* pixels, Size size);
     bool usesLentPixels(const void* pixels) const {
         return pixels_.isLent() && pixels_.data() == pixels;
