@@ -16,6 +16,7 @@
 #include "ui/platform/ScreenDensity.h"
 #include "ui/platform/SdlCuePlayer.h"
 #include "ui/platform/Window.h"
+#include "ui/platform/web/PageFiles.h"
 #include "ui/platform/web/PageFontProvider.h"
 #include "ui/platform/web/PageGamePlatform.h"
 #include "ui/platform/web/PageQuery.h"
@@ -50,7 +51,11 @@ void runGame(game::GamePlatform& platform) {
 
     ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());
     ui::scaleForDensity(form, fonts, ui::screenDensity(window.handle()));
-    loop.runWhenIdle(ui::announceFirstFrame);
+    loop.runWhenIdle([] {
+        ui::announceFirstFrame();
+        // What the first frame did not need comes now, before the player can ask for it.
+        ui::fetchPageFilesLater();
+    });
     loop.run(window);
 }
 
