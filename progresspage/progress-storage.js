@@ -58,29 +58,19 @@ Module.progressStorage = (() => {
     return error && error.name === "QuotaExceededError" ? Outcome.Full : Outcome.Unavailable;
   }
 
-  // Resolves to { outcome, text }: the stored text, or Nothing when none is stored yet.
-  function read() {
-    return transaction("readonly", (store) => {
-      const outcome = { value: undefined };
-      const request = store.get(key);
-      request.onsuccess = () => { outcome.value = request.result; };
-      return outcome;
-    }).then((value) => value === undefined
-      ? { outcome: Outcome.Nothing }
-      : { outcome: Outcome.Done, text: String(value) },
-    (error) => ({ outcome: failure(error) }));
-  }
-
-  // The game reads the stored values as it starts, before its first frame: that read begins as
-  // the page loads, beside the download of the module, and the game's first read takes it.
-  let firstRead = read();
-
   return {
     Outcome,
+    // Resolves to { outcome, text }: the stored text, or Nothing when none is stored yet.
     read() {
-      const found = firstRead ?? read();
-      firstRead = null;
-      return found;
+      return transaction("readonly", (store) => {
+        const outcome = { value: undefined };
+        const request = store.get(key);
+        request.onsuccess = () => { outcome.value = request.result; };
+        return outcome;
+      }).then((value) => value === undefined
+        ? { outcome: Outcome.Nothing }
+        : { outcome: Outcome.Done, text: String(value) },
+      (error) => ({ outcome: failure(error) }));
     },
     // Replaces the stored text with raise(stored text, "" when none) in one transaction;
     // resolves to the outcome. raise() returns null when it cannot answer: nothing is written.
