@@ -53,7 +53,9 @@ void GameFlow::startUp() {
 void GameFlow::startGame() {
     board_.N = level_.value() + TapesAboveLevel;
     screen_.setTargetStripTapes(board_.N);
-    screen_.loadBackground(backgroundFileName());
+    const std::string background = backgroundFileName();
+    platform_.fetchFile(background);
+    screen_.loadBackground(background);
     dealTapes();
 }
 
@@ -155,8 +157,11 @@ void GameFlow::setLed(LedValue which, model::LedNumber& number, std::int64_t val
 }
 
 void GameFlow::playCue(std::string_view fileName) {
-    if (screen_.soundEffectsOn())
-        screen_.playSound(programFolder_ / fileName);
+    if (!screen_.soundEffectsOn())
+        return;
+    const std::filesystem::path cue = programFolder_ / fileName;
+    platform_.fetchFile(cue);
+    screen_.playSound(cue);
 }
 
 void GameFlow::showProgress() {

@@ -18,6 +18,7 @@
 #include "ui/platform/SdlCuePlayer.h"
 #include "ui/platform/Window.h"
 #include "ui/platform/web/DroppedPictures.h"
+#include "ui/platform/web/PageFiles.h"
 #include "ui/platform/web/PageFontProvider.h"
 #include "ui/platform/web/PageGamePlatform.h"
 #include "ui/platform/web/PageQuery.h"
@@ -58,7 +59,11 @@ void runGame(game::GamePlatform& platform) {
         form.showBackgroundFile(dropped);
         progresspage::keepLevelBackground(dropped, form.game().backgroundFileName());
     });
-    loop.runWhenIdle(ui::announceFirstFrame);
+    loop.runWhenIdle([] {
+        ui::announceFirstFrame();
+        // What the first frame did not need comes now, before the player can ask for it.
+        ui::fetchPageFilesLater();
+    });
     loop.run(window);
 }
 

@@ -75,6 +75,10 @@ Window::Window(EventLoop& loop, Form& form, const std::string& caption, Size cli
                WindowStyle style)
     : loop_(&loop), form_(&form), dialog_(style.dialog) {
     if (layers.empty()) {
+        // The program sleeps only where it waits for the browser (see EventWait.cpp); SDL would
+        // also sleep after every frame it shows, deep inside the painting, which would keep the
+        // whole painting code ready to sleep and cost a trip through the browser each time.
+        SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
         Uint32 flags = SDL_WINDOW_HIDDEN;
         if (style.resizable && !style.dialog)
             flags |= SDL_WINDOW_RESIZABLE;

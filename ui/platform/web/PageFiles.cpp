@@ -1,0 +1,36 @@
+#include "ui/platform/web/PageFiles.h"
+
+#include <emscripten.h>
+
+#include <system_error>
+
+#include "ui/platform/web/PageGamePlatform.h"
+
+EM_JS(void, sleepUntilPageFileFetched, (const char* path), {
+    Asyncify.handleSleep(function(wakeUp) {
+        Module.pageFiles.fetch(UTF8ToString(path)).then(function() { wakeUp(); });
+    });
+});
+
+EM_JS(void, startFetchingPageFiles, (), {
+    Module.pageFiles.fetchAll();
+});
+
+namespace pellora::ui {
+
+void fetchPageFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error))
+        return;
+    const std::filesystem::path full = std::filesystem::absolute(path, error).lexically_normal();
+    const std::filesystem::path inPage = full.lexically_relative(PageFolder);
+    if (error || inPage.empty() || *inPage.begin() == "..")
+        return;
+    sleepUntilPageFileFetched(full.c_str());
+}
+
+void fetchPageFilesLater() {
+    startFetchingPageFiles();
+}
+
+}  // namespace pellora::ui
