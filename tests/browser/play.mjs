@@ -74,9 +74,16 @@ export async function playScript(page, script, { pixelRatio = 1 } = {}) {
     } else if (what === "key") {
       await page.keyboard.press(rest[0]);
     } else if (what === "size") {
-      // The page is the window: its viewport sizes the canvas.
-      await page.setViewport({ width: Number(rest[0]) / pixelRatio,
-                               height: Number(rest[1]) / pixelRatio, deviceScaleFactor: pixelRatio });
+      // The page is the window: its viewport sizes the canvas. The browser tells the page of
+      // its new size after the viewport has changed; a click sent before that would be placed
+      // by the old size, so the script goes on once the canvas has the new one.
+      const [width, height] = [Number(rest[0]), Number(rest[1])];
+      await page.setViewport({ width: width / pixelRatio, height: height / pixelRatio,
+                               deviceScaleFactor: pixelRatio });
+      await page.waitForFunction((w, h) => {
+        const canvas = document.querySelector("canvas");
+        return canvas.width === w && canvas.height === h;
+      }, { timeout: 30000 }, width, height);
     } else if (what === "notice" || what === "error") {
       await answerBox(page, rest.join(" "));
     } else {
