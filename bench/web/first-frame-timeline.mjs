@@ -5,6 +5,7 @@
 // (the preloaded data in place), main() being called, and the first frame.
 //
 //   node bench/web/first-frame-timeline.mjs PAGE_DIR [RUNS]
+import { median } from "./median.mjs";
 import { launchBrowser, openPage, serveFolder } from "../../tests/browser/driver.mjs";
 
 const [pageDir, runsText = "7"] = process.argv.slice(2);
@@ -57,12 +58,6 @@ function watchStartUp() {
     },
   });
 }
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 async function timeline(browser, url) {
   const context = await browser.createBrowserContext();

@@ -13,6 +13,7 @@
 // - WebAssembly memory: the module's memory once START has dealt at each of the ten levels (10
 //   down to 1), in a page whose stored progress unlocks them all; a WebAssembly memory only
 //   ever grows, so each figure is also the peak so far.
+import { median } from "./median.mjs";
 import { readdir, readFile } from "node:fs/promises";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
@@ -25,12 +26,6 @@ if (!pageDir || !floorDir) {
 }
 const runs = Number(runsText);
 const idleSeconds = Number(idleText);
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 async function firstFrameMs(browser, url) {
   const context = await browser.createBrowserContext();
