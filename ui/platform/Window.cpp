@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/platform/EventLoop.h"
 #include "ui/platform/HeldKeys.h"
@@ -104,8 +105,7 @@ Rect Window::displayBounds() const {
 void Window::centreFrameOn(const Rect& area) {
     const auto frame = frameExtents(window_);
     setFirstPosition(frameCentredOn(area, form_->clientSize(), frame.value_or(FrameExtents{})));
-    if (!frame)
-        pendingFrameCentre_ = area;
+    pendingFrameCentre_ = area;
 }
 
 void Window::show() {
@@ -115,23 +115,30 @@ void Window::show() {
     // Where no window manager runs, SDL gives the window the focus once it is mapped.
     SDL_ShowWindow(window_);
     shown_ = true;
-    if (!placed_ && firstPosition_) {
-        // Where a window manager draws a frame, the position given is the frame's; the frame's
-        // size is known only once the window is mapped.
-        int top = 0, left = 0, bottom = 0, right = 0;
-        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
-            (top != 0 || left != 0))
-            setClientPosition({firstPosition_->x + left, firstPosition_->y + top});
-    }
-    if (!placed_ && pendingFrameCentre_) {
-        if (const auto frame = frameExtents(window_))
-            moveFrameTo(window_, frameCentredOn(*pendingFrameCentre_, form_->clientSize(), *frame));
-        pendingFrameCentre_.reset();
-    }
+    if (!placed_)
+        placeMappedFrame();
     placed_ = true;
     // The first painting, which the activation below may already start, goes into the surface.
     windowSurface();
     form_->dispatch(events::FocusIn{});
+}
+
+void Window::placeMappedFrame() {
+    const std::optional<Rect> centre = std::exchange(pendingFrameCentre_, std::nullopt);
+    if (centre) {
+        if (const auto frame = frameExtents(window_)) {
+            moveFrameTo(window_, frameCentredOn(*centre, form_->clientSize(), *frame));
+            return;
+        }
+    }
+    if (!firstPosition_)
+        return;
+    // Where a window manager draws a frame, the position given is the frame's; the frame's
+    // size is known only once the window is mapped.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+        (top != 0 || left != 0))
+        setClientPosition({firstPosition_->x + left, firstPosition_->y + top});
 }
 
 void Window::takeFocus() {

@@ -56,8 +56,9 @@ class Window final : private Presenter {
     Rect displayBounds() const;
 
     // Has the window first show with its frame, as the window manager draws it, centred on
-    // `area`. A window manager that tells the frame only once the window is mapped has the
-    // window moved there as it shows.
+    // `area`. The frame's size told before the window is mapped is only the window manager's
+    // guess (one may answer with none at all), so the frame is centred again with the size it
+    // has once the window is mapped.
     void centreFrameOn(const Rect& area);
 
     // Maps the window (placing it the first time) and activates its form. Where a window
@@ -87,6 +88,9 @@ class Window final : private Presenter {
     void requestClose();
 
   private:
+    // Puts the frame, just mapped, where it was asked to go: centred with its true size, or at
+    // the first position.
+    void placeMappedFrame();
     void present(const std::vector<Rect>& rects) override;
     void presentAll();
     // The window surface, which the canvas paints into where it can.
@@ -107,8 +111,7 @@ class Window final : private Presenter {
     // The window surface's pixels whose pages are mapped already.
     const void* preparedSurface_ = nullptr;
     std::optional<Point> firstPosition_;
-    // Where the frame is to be centred, while its size is still to be learnt from the window
-    // manager.
+    // Where the frame is to be centred, once the window manager tells its true size.
     std::optional<Rect> pendingFrameCentre_;
 };
 
