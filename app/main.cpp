@@ -56,7 +56,9 @@ void runGame(game::GamePlatform& platform) {
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
                                     ui::localTimeOfDay};
     ui::TForm1 form(services);
-    // Building the window's contents needs nothing of the display, which opens meanwhile.
+    // Building the window's contents needs nothing of the display, which opens meanwhile; nor
+    // does decoding the pictures of its first frame.
+    loop.whileDisplayOpens([&form] { form.preparePictures(); });
     loop.awaitDisplay();
     // However the session ends, a win whose save is pending is saved first.
     ui::quitOnHangUp();

@@ -50,6 +50,12 @@ void GameFlow::startUp() {
     showProgress();
 }
 
+void GameFlow::prepareStartUp() {
+    const std::string background = backgroundFileName(level_.value());
+    platform_.fetchFile(background);
+    screen_.prepareBackground(background);
+}
+
 void GameFlow::startGame() {
     board_.N = level_.value() + TapesAboveLevel;
     screen_.setTargetStripTapes(board_.N);
@@ -60,7 +66,11 @@ void GameFlow::startGame() {
 }
 
 std::string GameFlow::backgroundFileName() const {
-    return "bg" + std::to_string(board_.N - TapesAboveLevel) + ".jpg";
+    return backgroundFileName(board_.N - TapesAboveLevel);
+}
+
+std::string GameFlow::backgroundFileName(int level) {
+    return "bg" + std::to_string(level) + ".jpg";
 }
 
 void GameFlow::levelDown() {

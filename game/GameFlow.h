@@ -30,6 +30,11 @@ class GameFlow {
     // Once per run: program folder, background, seed, a level-1 game, the stored progress, then
     // the level and the two progress labels.
     void startUp();
+    // Before the window exists: has the screen read and decode, ahead, the background of the
+    // start-up's level-1 game, which would otherwise keep the first frame waiting. Shows
+    // nothing and raises nothing; a picture that fails fails again at the start-up, which
+    // reports it as ever.
+    void prepareStartUp();
     // A new game at the level shown: tape count, target strip, background picture, deal.
     void startGame();
     // The level shown steps down (not below 1) or up (not above the unlocked level); neither
@@ -46,6 +51,7 @@ class GameFlow {
 
     // The background picture file of the game in play: "bg" + its level + ".jpg".
     std::string backgroundFileName() const;
+    static std::string backgroundFileName(int level);
 
     const model::Board& board() const { return board_; }
     int clicksLeft() const { return clicksLeft_.value(); }

@@ -32,6 +32,9 @@ class GameScreen {
     // Load a background picture by bare file name (current directory); throws on failure and
     // then keeps the previous picture.
     virtual void loadBackground(const std::string& fileName) = 0;
+    // Reads and decodes, ahead, a background that loadBackground will soon be asked for, so that
+    // it then shows at once; shows nothing and never throws.
+    virtual void prepareBackground(const std::string& fileName) = 0;
     virtual void showLedValue(LedValue which, int value) = 0;
     virtual void showStatus(StatusLabel which, const std::string& text) = 0;
     virtual void setHorizontalArrowsEnabled(bool enabled) = 0;

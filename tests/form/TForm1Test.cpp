@@ -269,6 +269,27 @@ TEST_F(FormTest, StartDecodesALevelsPictureAgainOnlyWhenItsFileChanged) {
     }
 }
 
+TEST_F(FormTest, PicturesDecodedAheadAreTheOnesTheFirstFrameShows) {
+    form.preparePictures();
+    EXPECT_NE(form.pBar1.picture()->pixelsAtHand(), nullptr);
+    EXPECT_NE(form.Image5.picture()->pixelsAtHand(), nullptr);
+    activate();
+    EXPECT_NE(form.Image1.picture()->pixelsAtHand(), nullptr)
+        << "the start-up did not take the background decoded ahead";
+}
+
+TEST_F(FormTest, ABackgroundThatCannotBePreparedIsReportedByTheStartUpAsEver) {
+    std::filesystem::remove("bg1.jpg");
+    EXPECT_NO_THROW(form.preparePictures());
+    EXPECT_THROW(activate(), std::exception);
+
+    writeFileBytes("bg1.jpg", {});
+    EXPECT_NO_THROW(form.preparePictures());
+    click(centreOf(form.B_start));
+    const std::string error = pictureErrorOf([&] { form.Image1.picture()->pixels(); });
+    EXPECT_TRUE(error.starts_with("JPEG error #")) << error;
+}
+
 TEST_F(FormTest, APictureThatFailedToDecodeTellsItsErrorAtEveryStart) {
     writeFileBytes("bg1.jpg", {});
     activate();

@@ -115,6 +115,19 @@ TEST_F(GameFlowTest, FirstStartDealsLevelOneAndCreatesTheProgressFile) {
     EXPECT_EQ(flow.level(), 1);
 }
 
+TEST_F(GameFlowTest, PreparingTheStartUpFetchesAndPreparesOnlyTheFirstGamesBackground) {
+    platform.onFetch = [this](const std::filesystem::path& path) {
+        screen.calls.push_back("fetchFile " + path.string());
+    };
+    // Level 4 is unlocked, but the first game is always level 1's.
+    writeBytes(progressPath(), "4\r\n5000\r\n");
+    flow.prepareStartUp();
+    EXPECT_EQ(screen.calls, (Calls{"fetchFile bg1.jpg", "prepareBackground bg1.jpg"}));
+    EXPECT_TRUE(rig.random.seeds.empty());
+    EXPECT_EQ(flow.unlockedLevels(), 0);
+    EXPECT_EQ(flow.board().N, 0);
+}
+
 TEST_F(GameFlowTest, SavedProgressSetsTheLevelForTheNextStartNotTheFirstGame) {
     startWith("4\r\n5000\r\n");
     EXPECT_EQ(screen.calls, (Calls{"fillBoardWithBackground", "setTargetStripTapes 5",

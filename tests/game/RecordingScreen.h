@@ -119,6 +119,9 @@ class RecordingScreen : public GameScreen {
         calls.push_back("fillBoardWithBackground");
         boardFilled = true;
     }
+    void prepareBackground(const std::string& fileName) override {
+        calls.push_back("prepareBackground " + fileName);
+    }
     void loadBackground(const std::string& fileName) override {
         calls.push_back("loadBackground " + fileName);
         if (missingBackgrounds.contains(fileName)) {

@@ -1,11 +1,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ui/pictures/DecodeBreaks.h"
@@ -228,6 +230,29 @@ TEST_F(EventLoopTest, ALongDrawingAnswersTheWindowSystemAndStopsWhenTheProgramIs
         EXPECT_EQ(drawing->answers, std::vector<std::string>{"stop"});
         EXPECT_TRUE(loop.terminating());
     }
+}
+
+TEST_F(EventLoopTest, WorkWhileTheDisplayOpensStopsItsDecodingOnceTheDisplayIsOpen) {
+    {
+        EventLoop loop(app);
+        bool ran = false;
+        loop.whileDisplayOpens([&] { ran = true; });
+        EXPECT_FALSE(ran) << "work ahead ran with the display open already";
+    }
+    EventLoop loop(app, DisplayOpening::Meanwhile);
+    std::string answer;
+    loop.whileDisplayOpens([&] {
+        const DecodeBreaks& breaks = decodeBreaks();
+        ASSERT_TRUE(breaks.answerWindowSystem);
+        // A decoding that goes on and on: it is told to stop once the display is open.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (breaks.answerWindowSystem() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        answer = breaks.answerWindowSystem() ? "go on" : "stop";
+    });
+    EXPECT_EQ(answer, "stop");
+    EXPECT_FALSE(decodeBreaks().answerWindowSystem) << "the breaks outlived the work";
+    loop.awaitDisplay();
 }
 
 TEST_F(EventLoopTest, IdleWorkRunsOnceTheFirstFrameIsShown) {

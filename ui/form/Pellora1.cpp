@@ -1,5 +1,6 @@
 #include "ui/form/Pellora1.h"
 
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -22,6 +23,16 @@ constexpr Color MediumBlue = fromBgr(16083028);  // 84, 104, 245
 
 const FontSpec Arial12{"Arial", 12, false};
 const FontSpec Arial15{"Arial", 15, false};
+
+// Decodes a picture ahead of the painting that wants it. One that cannot be decoded now (it is
+// damaged, or its decoding was stopped) is left for that painting, which decodes it again or
+// reports its error, as it would have without.
+void decodeAhead(const Graphic& picture) noexcept {
+    try {
+        picture.pixels();
+    } catch (const std::exception&) {
+    }
+}
 
 void place(Control& control, Control& parent, Rect bounds) {
     control.setParent(parent);
@@ -277,8 +288,27 @@ void TForm1::fillBoardWithBackground() {
 }
 
 void TForm1::loadBackground(const std::string& fileName) {
+    // Held while the file is looked at, so that a prepared picture of it is taken as it is.
+    const std::shared_ptr<JpegGraphic> prepared = std::exchange(preparedBackground_, nullptr);
     // The board clips its background to its own height, however wide the window grows.
     Image1.setPicture(background_.load(fileName, Panel3.height()));
+}
+
+void TForm1::prepareBackground(const std::string& fileName) {
+    try {
+        preparedBackground_ = background_.load(fileName, Panel3.height());
+    } catch (const std::exception&) {
+        // Loaded again by the start-up, which reports the error.
+        return;
+    }
+    decodeAhead(*preparedBackground_);
+}
+
+void TForm1::preparePictures() {
+    // The four rods share one picture.
+    for (const TImage* image : {&Image2, &Image5})
+        decodeAhead(*image->picture());
+    game_.prepareStartUp();
 }
 
 void TForm1::showLedValue(game::LedValue which, int value) {

@@ -128,6 +128,12 @@ class TForm1 : public Form, private game::GameScreen {
     // meets; where it fails them, throws their error and the board keeps what it showed.
     void showBackgroundFile(const std::string& fileName) { loadBackground(fileName); }
 
+    // Before the window exists, while the display opens: decodes the pictures of the first frame
+    // (the rods, the target strip and the start-up's background), which would otherwise keep
+    // it waiting. A picture that cannot be decoded yet is decoded, or its error reported, by
+    // the first painting and the start-up, as it would have been without.
+    void preparePictures();
+
     // On the program's way out: a win's values not saved yet are saved now.
     void saveUnsavedProgress() { game_.saveUnsavedProgress(); }
 
@@ -150,6 +156,7 @@ class TForm1 : public Form, private game::GameScreen {
     void setTargetStripTapes(int n) override;
     void fillBoardWithBackground() override;
     void loadBackground(const std::string& fileName) override;
+    void prepareBackground(const std::string& fileName) override;
     void showLedValue(game::LedValue which, int value) override;
     void showStatus(game::StatusLabel which, const std::string& text) override;
     void setHorizontalArrowsEnabled(bool enabled) override;
@@ -159,6 +166,8 @@ class TForm1 : public Form, private game::GameScreen {
 
     FormServices services_;
     ShownPictureFile background_;
+    // A background read and decoded ahead, held until the board shows it.
+    std::shared_ptr<JpegGraphic> preparedBackground_;
     std::array<TSpeedButton*, 15> TapeButtons{};  // index 0 unused
     game::GameFlow game_;
 };

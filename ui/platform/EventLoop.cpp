@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <future>
 #include <stdexcept>
@@ -95,6 +96,20 @@ void EventLoop::awaitDisplay() {
         return;
     displayOpening_.get();
     watchDisplay();
+}
+
+void EventLoop::whileDisplayOpens(const std::function<void()>& work) {
+    if (!displayOpening_.valid())
+        return;
+    using namespace std::chrono_literals;
+    setDecodeBreaks({.answerWindowSystem =
+                         [this] { return displayOpening_.wait_for(0s) != std::future_status::ready; },
+                     .firstAfter = 10ms,
+                     .apart = 10ms});
+    struct NoBreaksAfter {
+        ~NoBreaksAfter() { setDecodeBreaks({}); }
+    } noBreaksAfter;
+    work();
 }
 
 void EventLoop::watchDisplay() {

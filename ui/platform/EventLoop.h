@@ -29,6 +29,10 @@ class EventLoop {
     // that error instead.
     explicit EventLoop(Application& application, DisplayOpening opening = DisplayOpening::Now);
     void awaitDisplay();
+    // Runs `work` while the display opens, when it opens Meanwhile, with breaks in every long
+    // decoding that stop it once the display is open: the window never waits for work done
+    // ahead, which its first painting would do anyway. Runs nothing once the display is open.
+    void whileDisplayOpens(const std::function<void()>& work);
     ~EventLoop();
     EventLoop(const EventLoop&) = delete;
     EventLoop& operator=(const EventLoop&) = delete;
