@@ -102,10 +102,10 @@ void EventLoop::whileDisplayOpens(const std::function<void()>& work) {
     if (!displayOpening_.valid())
         return;
     using namespace std::chrono_literals;
-    setDecodeBreaks({.answerWindowSystem =
-                         [this] { return displayOpening_.wait_for(0s) != std::future_status::ready; },
-                     .firstAfter = 10ms,
-                     .apart = 10ms});
+    const auto stillOpening = [this] {
+        return displayOpening_.wait_for(0s) != std::future_status::ready;
+    };
+    setDecodeBreaks({.answerWindowSystem = stillOpening, .firstAfter = 10ms, .apart = 10ms});
     struct NoBreaksAfter {
         ~NoBreaksAfter() { setDecodeBreaks({}); }
     } noBreaksAfter;
