@@ -99,9 +99,15 @@ if [ "$WM" == bare ]; then
   click_at 46 89
   wait_for_box
   xdotool windowfocus --sync "$box"
-  xev -id "$window" -event keyboard >"$work/keys.log" 2>&1 &
+  xev -id "$window" -event keyboard -event property >"$work/keys.log" 2>&1 &
   xev_pid=$!
-  wait_until grep -q . "$work/keys.log"
+  # xev prints nothing until an event reaches it: it is listening once it reports a change of
+  # a property of the window.
+  xev_listening() {
+    xprop -id "$window" -f _PELLORA_PROBE 8s -set _PELLORA_PROBE x
+    grep -q PropertyNotify "$work/keys.log"
+  }
+  wait_until xev_listening || fail "xev did not start listening"
   xdotool keydown alt+F4
   wait_until box_closed || fail "Alt+F4 did not close the box"
   repeats_seen() { (($(grep -c '^KeyPress' "$work/keys.log") >= 6)) || ! kill -0 "$game_pid" 2>/dev/null; }
