@@ -32,6 +32,10 @@ void raiseIfAny(std::exception_ptr error) {
         std::rethrow_exception(error);
 }
 
+std::string backgroundFileOfLevel(int level) {
+    return "bg" + std::to_string(level) + ".jpg";
+}
+
 }  // namespace
 
 GameFlow::GameFlow(GameScreen& screen, GamePlatform& platform, ProgressStore& progressStore,
@@ -51,7 +55,7 @@ void GameFlow::startUp() {
 }
 
 void GameFlow::prepareStartUp() {
-    const std::string background = backgroundFileName(level_.value());
+    const std::string background = backgroundFileOfLevel(level_.value());
     platform_.fetchFile(background);
     screen_.prepareBackground(background);
 }
@@ -66,11 +70,7 @@ void GameFlow::startGame() {
 }
 
 std::string GameFlow::backgroundFileName() const {
-    return backgroundFileName(board_.N - TapesAboveLevel);
-}
-
-std::string GameFlow::backgroundFileName(int level) {
-    return "bg" + std::to_string(level) + ".jpg";
+    return backgroundFileOfLevel(board_.N - TapesAboveLevel);
 }
 
 void GameFlow::levelDown() {

@@ -51,7 +51,6 @@ class GameFlow {
 
     // The background picture file of the game in play: "bg" + its level + ".jpg".
     std::string backgroundFileName() const;
-    static std::string backgroundFileName(int level);
 
     const model::Board& board() const { return board_; }
     int clicksLeft() const { return clicksLeft_.value(); }

@@ -305,7 +305,7 @@ void TForm1::prepareBackground(const std::string& fileName) {
 }
 
 void TForm1::preparePictures() {
-    // The four rods share one picture.
+    // Image2's picture is the one all four rods share; Image5 shows the target strip.
     for (const TImage* image : {&Image2, &Image5})
         decodeAhead(*image->picture());
     game_.prepareStartUp();
