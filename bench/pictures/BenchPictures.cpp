@@ -9,6 +9,7 @@
 #include "assets/ImageFiles.h"
 #include "tests/pictures/JpegFixtures.h"
 #include "tools/backgrounds/SampleBackgrounds.h"
+#include "ui/gfx/Painter.h"
 #include "ui/pictures/PictureError.h"
 
 namespace pellora::bench {
@@ -81,9 +82,8 @@ std::string startPictureWork(const std::string& file, BoardBackground& backgroun
     static ui::Bitmap board(800, 400);
     try {
         background.shown = background.files.load(file, BoardRows);
-        const ui::Bitmap& pixels = background.shown->pixels();
-        for (int y = 0; y < std::min(board.height(), pixels.height()); ++y)
-            std::copy_n(pixels.row(y), std::min(board.width(), pixels.width()), board.row(y));
+        ui::Painter painter(board);
+        background.shown->draw(painter, {0, 0});
     } catch (const ui::PictureError& error) {
         return error.message();
     }

@@ -14,6 +14,7 @@
 #include "assets/RodShading.h"
 #include "assets/TargetStrip.h"
 #include "assets/WindowIcon.h"
+#include "ui/gfx/Painter.h"
 #include "ui/pictures/JpegGraphic.h"
 
 namespace pellora::assets {
@@ -29,7 +30,7 @@ int channelDistance(Color a, Color b) {
 }
 
 ui::Bitmap decode(std::span<const std::uint8_t> stream) {
-    return ui::JpegGraphic::fromBytes(stream).pixels();
+    return ui::toBitmap(ui::JpegGraphic::fromBytes(stream).pixels());
 }
 
 // The example tables of the JPEG standard that libjpeg scales by quality.

@@ -261,20 +261,20 @@ TEST_F(FormTest, StartDecodesALevelsPictureAgainOnlyWhenItsFileChanged) {
         writeFileBytes("bg1.jpg", photo);
         click(centreOf(form.B_start));
         const std::shared_ptr<Graphic> shown = form.Image1.picture();
-        shown->pixels();  // as the first drawing does
+        shown->decode();  // as the first drawing does
         c.change();
         click(centreOf(form.B_start));
         EXPECT_EQ(form.Image1.picture() != shown, c.decodedAgain);
-        EXPECT_EQ(form.Image1.picture()->pixelsAtHand() == nullptr, c.decodedAgain);
+        EXPECT_EQ(!form.Image1.picture()->sizeAtHand(), c.decodedAgain);
     }
 }
 
 TEST_F(FormTest, PicturesDecodedAheadAreTheOnesTheFirstFrameShows) {
     form.preparePictures();
-    EXPECT_NE(form.pBar1.picture()->pixelsAtHand(), nullptr);
-    EXPECT_NE(form.Image5.picture()->pixelsAtHand(), nullptr);
+    EXPECT_TRUE(form.pBar1.picture()->sizeAtHand());
+    EXPECT_TRUE(form.Image5.picture()->sizeAtHand());
     activate();
-    EXPECT_NE(form.Image1.picture()->pixelsAtHand(), nullptr)
+    EXPECT_TRUE(form.Image1.picture()->sizeAtHand())
         << "the start-up did not take the background decoded ahead";
 }
 
@@ -286,7 +286,7 @@ TEST_F(FormTest, ABackgroundThatCannotBePreparedIsReportedByTheStartUpAsEver) {
     writeFileBytes("bg1.jpg", {});
     EXPECT_NO_THROW(form.preparePictures());
     click(centreOf(form.B_start));
-    const std::string error = pictureErrorOf([&] { form.Image1.picture()->pixels(); });
+    const std::string error = pictureErrorOf([&] { form.Image1.picture()->decode(); });
     EXPECT_TRUE(error.starts_with("JPEG error #")) << error;
 }
 
@@ -295,7 +295,7 @@ TEST_F(FormTest, APictureThatFailedToDecodeTellsItsErrorAtEveryStart) {
     activate();
     for (int start = 0; start < 2; ++start) {
         click(centreOf(form.B_start));
-        const std::string error = pictureErrorOf([&] { form.Image1.picture()->pixels(); });
+        const std::string error = pictureErrorOf([&] { form.Image1.picture()->decode(); });
         EXPECT_TRUE(error.starts_with("JPEG error #")) << error;
     }
 }

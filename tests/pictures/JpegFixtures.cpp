@@ -33,8 +33,9 @@ std::vector<std::uint8_t> compress(int width, int height, const JpegOptions& opt
     jpeg_mem_dest(&info, &out, &size);
     info.image_width = static_cast<JDIMENSION>(width);
     info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = options.greyscale ? 1 : 3;
-    info.in_color_space = options.greyscale ? JCS_GRAYSCALE : JCS_RGB;
+    const int components = options.greyscale ? 1 : options.cmyk ? 4 : 3;
+    info.input_components = components;
+    info.in_color_space = options.greyscale ? JCS_GRAYSCALE : options.cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, options.quality, TRUE);
     if (options.progressive)
@@ -53,18 +54,21 @@ std::vector<std::uint8_t> compress(int width, int height, const JpegOptions& opt
     }
     jpeg_start_compress(&info, TRUE);
     std::vector<Color> colors(static_cast<std::size_t>(width));
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * components);
     while (info.next_scanline < info.image_height) {
         fillRow(static_cast<int>(info.next_scanline), colors.data());
         for (int x = 0; x < width; ++x) {
             const Color c = colors[static_cast<std::size_t>(x)];
+            JSAMPLE* const pixel = row.data() + static_cast<std::size_t>(x) * components;
             if (options.greyscale) {
-                row[static_cast<std::size_t>(x)] = static_cast<JSAMPLE>(greenOf(c));
-            } else {
-                row[static_cast<std::size_t>(x) * 3] = static_cast<JSAMPLE>(redOf(c));
-                row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<JSAMPLE>(greenOf(c));
-                row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<JSAMPLE>(blueOf(c));
+                pixel[0] = static_cast<JSAMPLE>(greenOf(c));
+                continue;
             }
+            pixel[0] = static_cast<JSAMPLE>(redOf(c));
+            pixel[1] = static_cast<JSAMPLE>(greenOf(c));
+            pixel[2] = static_cast<JSAMPLE>(blueOf(c));
+            if (options.cmyk)
+                pixel[3] = 255;
         }
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);

@@ -13,6 +13,9 @@ namespace pellora::ui::test_support {
 struct JpegOptions {
     bool progressive = false;
     bool greyscale = false;
+    // Four components, CMYK as Adobe writes it, inverted: cyan, magenta and yellow hold the
+    // picture's red, green and blue, and black is 255, no ink.
+    bool cmyk = false;
     int quality = 92;
     // When above 0: progressive, one scan for every AC coefficient of every component and
     // this many refinement scans after each, 1 + 189 × (steps + 1) scans in all.

@@ -30,9 +30,9 @@ TEST(JpegGraphic, HeaderIsReadAtOnceAndPixelsOnlyAtTheFirstDrawing) {
     const JpegGraphic picture(makeJpeg(original));
     EXPECT_EQ(picture.size(), (Size{120, 70}));
     EXPECT_FALSE(picture.isDecoded());
-    const Bitmap& first = picture.pixels();
+    const RgbBitmap& first = picture.pixels();
     EXPECT_TRUE(picture.isDecoded());
-    EXPECT_LE(largestDifference(first, original), 8);
+    EXPECT_LE(largestDifference(toBitmap(first), original), 8);
     // Later drawings get the same decoded pixels.
     EXPECT_EQ(&picture.pixels(), &first);
 }
@@ -50,7 +50,7 @@ TEST_P(EveryKindOfJpeg, DecodesCompletelyLikeThePlainDecoder) {
     const JpegGraphic picture(jpeg);
     EXPECT_EQ(picture.isProgressive(), c.options.progressive);
     EXPECT_EQ(picture.isGreyscale(), c.options.greyscale);
-    EXPECT_EQ(largestDifference(picture.pixels(), plainDecode(jpeg)), 0);
+    EXPECT_EQ(largestDifference(toBitmap(picture.pixels()), plainDecode(jpeg)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"greyscale", {.greyscale = true}},
                       KindCase{"greyscale_progressive", {.progressive = true, .greyscale = true}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JpegGraphic, ACmykPictureShowsItsInksAsAdobeWritesThem) {
+    const Bitmap original = gradientPicture(64, 40);
+    const JpegGraphic picture(makeJpeg(original, {.cmyk = true}));
+    EXPECT_LE(largestDifference(toBitmap(picture.pixels()), original), 8);
+}
 
 TEST(JpegGraphic, AnEmptyStreamLoadsAndFailsOnceAtItsFirstDrawing) {
     const JpegGraphic picture(std::vector<std::uint8_t>{});
@@ -74,7 +80,7 @@ TEST(JpegGraphic, ATruncatedStreamShowsWhatDecodedAndTheSameEachTime) {
     const std::vector<std::uint8_t> whole = makeJpeg(gradientPicture(160, 160));
     const std::vector<std::uint8_t> half(whole.begin(), whole.begin() + whole.size() / 2);
     const JpegGraphic picture(half);
-    const Bitmap& shown = picture.pixels();
+    const Bitmap shown = toBitmap(picture.pixels());
     const Bitmap complete = plainDecode(whole);
     ASSERT_EQ(shown.size(), complete.size());
     // The top rows decoded fully; the bottom ones were never in the stream.
@@ -85,7 +91,7 @@ TEST(JpegGraphic, ATruncatedStreamShowsWhatDecodedAndTheSameEachTime) {
         ++identicalRows;
     EXPECT_GE(identicalRows, 16);
     EXPECT_LT(identicalRows, 160);
-    EXPECT_EQ(JpegGraphic(half).pixels(), shown);
+    EXPECT_EQ(toBitmap(JpegGraphic(half).pixels()), shown);
 }
 
 TEST(JpegGraphic, AProgressionOfHundredsOfScansIsRefusedAtItsFirstDrawing) {
@@ -93,7 +99,7 @@ TEST(JpegGraphic, AProgressionOfHundredsOfScansIsRefusedAtItsFirstDrawing) {
     const std::vector<std::uint8_t> many = makeJpeg(original, {.refinementSteps = 1});
     const JpegGraphic accepted(many);
     EXPECT_TRUE(accepted.isProgressive());
-    EXPECT_EQ(largestDifference(accepted.pixels(), plainDecode(many)), 0);
+    EXPECT_EQ(largestDifference(toBitmap(accepted.pixels()), plainDecode(many)), 0);
 
     const JpegGraphic tooMany(makeJpeg(original, {.refinementSteps = 2}));
     EXPECT_EQ(pictureErrorOf([&] { tooMany.pixels(); }),
@@ -120,7 +126,7 @@ TEST(JpegGraphic, ALongDecodingTakesBreaksAndOneThatStopsItLeavesThePictureToDec
                   "The picture's decoding was stopped");
         EXPECT_EQ(breaks, 1);
         EXPECT_FALSE(picture.isDecoded());
-        EXPECT_EQ(largestDifference(picture.pixels(), plainDecode(jpeg)), 0);
+        EXPECT_EQ(largestDifference(toBitmap(picture.pixels()), plainDecode(jpeg)), 0);
     }
     EXPECT_GT(breaks, 100);  // at every scan and more: 379 scans
 }
@@ -149,7 +155,7 @@ TEST(JpegGraphic, OnlyTheShownRowsAreDecodedWhateverTheDeclaredSize) {
             // The declared size stays what the picture reports; its every column is decoded,
             // as the window can be made as wide as any picture.
             EXPECT_EQ(picture.size(), c.declared);
-            EXPECT_TRUE(picture.pixels() == plainDecode(c.jpeg, BoardRows));
+            EXPECT_TRUE(toBitmap(picture.pixels()) == plainDecode(c.jpeg, BoardRows));
         });
         EXPECT_EQ(error, "");
     }
@@ -197,7 +203,7 @@ TEST(JpegGraphic, DamagedStreamsFailWithAJpegErrorOrShowSomething) {
         damaged.erase(damaged.end() - static_cast<std::ptrdiff_t>(cut), damaged.end());
         const std::string error = pictureErrorOf([&] {
             const JpegGraphic picture(damaged);
-            const Bitmap& shown = picture.pixels();
+            const RgbBitmap& shown = picture.pixels();
             EXPECT_TRUE(shown.empty() || shown.size() == picture.size());
         });
         if (!error.empty()) {

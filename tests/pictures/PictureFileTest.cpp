@@ -194,7 +194,8 @@ TEST_F(PictureFileLoad, APictureNeedsItsFileNoMoreOnceLoaded) {
     std::filesystem::remove(dir.file("bg1.jpg"));
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->isDecoded());
-    EXPECT_EQ(test_support::largestDifference(shown->pixels(), test_support::plainDecode(goodJpeg)),
+    EXPECT_EQ(test_support::largestDifference(toBitmap(shown->pixels()),
+                                              test_support::plainDecode(goodJpeg)),
               0);
 }
 

@@ -193,21 +193,18 @@ TEST_F(EventLoopTest, ClosingTheMainWindowDuringANoticeLetsTheHandlerFinishThenE
 // what happens `meanwhile`.
 class LongDrawing final : public Graphic {
   public:
-    const Bitmap& pixels() const override {
+    void draw(Painter&, Point) const override { decode(); }
+    void decode() const override {
         meanwhile();
         const DecodeBreaks& breaks = decodeBreaks();
         if (!breaks.answerWindowSystem)
             answers.push_back("no breaks");
         else
             answers.push_back(breaks.answerWindowSystem() ? "go on" : "stop");
-        return none_;
     }
-    const Bitmap* pixelsAtHand() const override { return nullptr; }
+    std::optional<Size> sizeAtHand() const override { return std::nullopt; }
     std::function<void()> meanwhile;
     mutable std::vector<std::string> answers;
-
-  private:
-    Bitmap none_;
 };
 
 TEST_F(EventLoopTest, ALongDrawingAnswersTheWindowSystemAndStopsWhenTheProgramIsToEnd) {

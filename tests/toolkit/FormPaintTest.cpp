@@ -94,17 +94,17 @@ TEST(FormPaintTest, RepaintNowPaintsAndPresentsJustThatControl) {
 // A picture whose first decoding fails, as a damaged file does.
 class FailingOnce : public Graphic {
   public:
-    const Bitmap& pixels() const override {
+    void draw(Painter&, Point) const override { decode(); }
+    void decode() const override {
         if (!failed_) {
             failed_ = true;
             throw std::runtime_error("JPEG error #42");
         }
-        return empty_;
     }
+    std::optional<Size> sizeAtHand() const override { return std::nullopt; }
 
   private:
     mutable bool failed_ = false;
-    Bitmap empty_;
 };
 
 TEST(FormPaintTest, APaintErrorIsKeptUntilAfterThePaintAndRethrownOnce) {

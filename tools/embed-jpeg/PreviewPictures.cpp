@@ -12,6 +12,7 @@
 #include "assets/Glyphs.h"
 #include "assets/ImageFiles.h"
 #include "assets/TapePictures.h"
+#include "ui/gfx/Painter.h"
 #include "ui/pictures/JpegGraphic.h"
 #include "ui/pictures/PictureFile.h"
 
@@ -46,7 +47,7 @@ Bitmap zoomed(const Bitmap& source, int zoom) {
 }
 
 Bitmap decoded(std::span<const std::uint8_t> stream) {
-    return pellora::ui::JpegGraphic::fromBytes(stream).pixels();
+    return pellora::ui::toBitmap(pellora::ui::JpegGraphic::fromBytes(stream).pixels());
 }
 
 }  // namespace
@@ -101,7 +102,8 @@ int main(int argc, char** argv) {
         if (files > 0) {
             Bitmap sheet(2 * 400 + 4, ((files + 1) / 2) * 204, pellora::ui::colors::White);
             for (int i = 0; i < files; ++i) {
-                const Bitmap picture = pellora::ui::loadPicture(argv[i + 2]).pixels();
+                const Bitmap picture =
+                    pellora::ui::toBitmap(pellora::ui::loadPicture(argv[i + 2]).pixels());
                 for (int y = 0; y < std::min(200, picture.height() / 2); ++y)
                     for (int x = 0; x < std::min(400, picture.width() / 2); ++x)
                         sheet.set((i % 2) * 404 + x, (i / 2) * 204 + y, picture.at(2 * x, 2 * y));

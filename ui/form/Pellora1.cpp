@@ -29,7 +29,7 @@ const FontSpec Arial15{"Arial", 15, false};
 // reports its error, as it would have without.
 void decodeAhead(const Graphic& picture) noexcept {
     try {
-        picture.pixels();
+        picture.decode();
     } catch (const std::exception&) {
     }
 }

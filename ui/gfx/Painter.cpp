@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace pellora::ui {
 
 namespace {
@@ -19,6 +23,42 @@ void fillPixels(Color* to, int count, Color c) {
     for (; i + BlockSize <= count; i += BlockSize)
         std::memcpy(to + i, block.data(), sizeof block);
     std::fill(to + i, to + count, c);
+}
+
+// Widens `count` pixels of an RgbBitmap's row, from `from` on, into `to`.
+void widenRowPlain(const std::uint8_t* from, Color* to, int count) {
+    for (int i = 0; i < count; ++i, from += RgbBitmap::BytesPerPixel)
+        to[i] = static_cast<Color>(from[0]) | static_cast<Color>(from[1]) << 8 |
+                static_cast<Color>(from[2]) << 16;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Four pixels a step by one byte shuffle, on processors that have it (nearly every x86 processor
+// made since 2006): about four times as fast as pixel by pixel, and close to a plain copy.
+__attribute__((target("ssse3"))) void widenRowShuffled(const std::uint8_t* from, Color* to,
+                                                       int count) {
+    // Each pixel's blue, green and red byte, then a zero byte (index -1) above them.
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    int i = 0;
+    // A step reads 16 bytes for the 12 of its four pixels, so it stops while all 16 are the row's.
+    for (; i + 6 <= count; i += 4) {
+        const __m128i bytes =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i * RgbBitmap::BytesPerPixel));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_shuffle_epi8(bytes, spread));
+    }
+    widenRowPlain(from + i * RgbBitmap::BytesPerPixel, to + i, count - i);
+}
+#endif
+
+void widenRow(const std::uint8_t* from, Color* to, int count) {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool canShuffle = __builtin_cpu_supports("ssse3");
+    if (canShuffle) {
+        widenRowShuffled(from, to, count);
+        return;
+    }
+#endif
+    widenRowPlain(from, to, count);
 }
 
 }  // namespace
@@ -135,6 +175,12 @@ void Painter::drawBitmap(const Bitmap& source, Point at) {
     });
 }
 
+void Painter::drawBitmap(const RgbBitmap& source, Point at) {
+    forEachVisibleRow(source.size(), at, [&](int y, int x, Color* to, int count) {
+        widenRow(source.row(y) + x * RgbBitmap::BytesPerPixel, to, count);
+    });
+}
+
 void Painter::drawBitmapKeyed(const Bitmap& source, Point at, Color key) {
     const auto shown = [key](Color c) { return c != key; };
     // Run by run: a key colour marks a few holes and margins in mostly solid rows.
@@ -161,6 +207,12 @@ bool Painter::shows(const Bitmap& picture, Point at) const {
         same = same && std::equal(shown, shown + count, picture.row(y) + x);
     });
     return same;
+}
+
+Bitmap toBitmap(const RgbBitmap& source) {
+    Bitmap bitmap = Bitmap::unfilled(source.width(), source.height());
+    Painter(bitmap).drawBitmap(source, {0, 0});
+    return bitmap;
 }
 
 }  // namespace pellora::ui

@@ -5,6 +5,7 @@
 #include "ui/gfx/Bitmap.h"
 #include "ui/gfx/Color.h"
 #include "ui/gfx/Geometry.h"
+#include "ui/gfx/RgbBitmap.h"
 
 namespace pellora::ui {
 
@@ -40,6 +41,7 @@ class Painter {
     void blendCoverage(Point at, Size size, const std::uint8_t* coverage, int pitch, Color color);
     // Copies `source` with its top-left at `at`.
     void drawBitmap(const Bitmap& source, Point at);
+    void drawBitmap(const RgbBitmap& source, Point at);
     // Copies `source`, leaving out every pixel of colour `key`.
     void drawBitmapKeyed(const Bitmap& source, Point at, Color key);
     // Copies into `to` what the target shows where `to`, placed at `at`, would be drawn; the
@@ -78,5 +80,9 @@ class Painter {
     Point origin_;  // where local (0, 0) lies in the target
     Rect clip_;     // in target coordinates, always inside the target
 };
+
+// `source` in a Bitmap of its own, as the painter draws it: for a tool or a check that looks at a
+// decoded picture's pixels.
+Bitmap toBitmap(const RgbBitmap& source);
 
 }  // namespace pellora::ui

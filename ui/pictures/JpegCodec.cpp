@@ -1,11 +1,9 @@
 #include "ui/pictures/JpegCodec.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 
 // clang-format off
 #include <jpeglib.h>
@@ -67,14 +65,13 @@ void watchProgress(j_common_ptr common) {
 }
 
 // What the decoder shows where data is missing.
-constexpr Color MissingDataGrey = rgb(128, 128, 128);
+constexpr std::uint8_t MissingDataGrey = 128;
 
-// The decoder's colour space whose four bytes per pixel lie in memory as a Color does.
-constexpr J_COLOR_SPACE NativePixelOrder =
-    std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+// The decoder's colour space whose three bytes a pixel lie in memory as an RgbBitmap keeps them.
+constexpr J_COLOR_SPACE BitmapPixelOrder = JCS_EXT_BGR;
 
-// Reads the header and sets the decoder up for the top `shownRows` rows: colour pictures
-// decode straight into the bitmap's 32-bit pixels, which is the bulk of the work, and the
+// Reads the header and sets the decoder up for the top `shownRows` rows: colour and grey
+// pictures decode straight into the bitmap's rows, which is the bulk of the work, and the
 // decoder's memory is what the budget leaves beside the bitmap of those rows. Beyond it the
 // decoder would need a backing store, which it does not have.
 void setUp(jpeg_decompress_struct& info, std::span<const std::uint8_t> stream, int shownRows) {
@@ -82,46 +79,29 @@ void setUp(jpeg_decompress_struct& info, std::span<const std::uint8_t> stream, i
     jpeg_mem_src(&info, stream.data(), static_cast<unsigned long>(stream.size()));
     jpeg_read_header(&info, TRUE);
     const long rows = std::min(static_cast<long>(info.image_height), static_cast<long>(shownRows));
-    const long bitmapBytes =
-        static_cast<long>(info.image_width) * rows * static_cast<long>(sizeof(Color));
+    const long bitmapBytes = static_cast<long>(info.image_width) * rows * RgbBitmap::BytesPerPixel;
     if (bitmapBytes >= DecodeMemoryBudget)
         ERREXIT(&info, JERR_NO_BACKING_STORE);
     info.mem->max_memory_to_use = DecodeMemoryBudget - bitmapBytes;
-    if (info.num_components == 3)
-        info.out_color_space = NativePixelOrder;
+    if (info.num_components == 3 || info.num_components == 1)
+        info.out_color_space = BitmapPixelOrder;
 }
 
-// Copies a row the decoder wrote in the native pixel order into the bitmap, without the filler
-// byte that the decoder sets in each pixel, eight pixels at a time, which the compiler turns
-// into a few wide operations.
-void copyWithoutFillerBytes(const JSAMPLE* __restrict from, Color* __restrict to, int count) {
-    constexpr Color ColorBits = 0x00FFFFFF;
-    constexpr int BlockSize = 8;
-    const auto pixelAt = [from](int x) {
-        Color pixel;
-        std::memcpy(&pixel, from + static_cast<std::ptrdiff_t>(x) * sizeof(Color), sizeof(Color));
-        return pixel & ColorBits;
-    };
-    int x = 0;
-    for (; x + BlockSize <= count; x += BlockSize)
-        for (int i = 0; i < BlockSize; ++i)
-            to[x + i] = pixelAt(x + i);
-    for (; x < count; ++x)
-        to[x] = pixelAt(x);
-}
-
-Color pixelFrom(const JSAMPLE* sample, int components) {
-    switch (components) {
-        case 1:
-            return rgb(sample[0], sample[0], sample[0]);
-        case 4: {
-            // CMYK as Adobe writes it, inverted: full ink is 0.
-            const int k = sample[3];
-            return rgb(sample[0] * k / 255, sample[1] * k / 255, sample[2] * k / 255);
-        }
-        default:
-            return rgb(sample[0], sample[1], sample[2]);
+// A pixel of a picture the decoder cannot give in the bitmap's order.
+void convertPixel(const JSAMPLE* sample, int components, std::uint8_t* to) {
+    int red = sample[0];
+    int green = sample[1];
+    int blue = sample[2];
+    if (components == 4) {
+        // CMYK as Adobe writes it, inverted: full ink is 0.
+        const int k = sample[3];
+        red = red * k / 255;
+        green = green * k / 255;
+        blue = blue * k / 255;
     }
+    to[0] = static_cast<std::uint8_t>(blue);
+    to[1] = static_cast<std::uint8_t>(green);
+    to[2] = static_cast<std::uint8_t>(red);
 }
 
 }  // namespace
@@ -147,7 +127,7 @@ JpegResult readJpegHeader(std::span<const std::uint8_t> stream, int shownRows, J
     return 0;
 }
 
-JpegResult decodeJpeg(std::span<const std::uint8_t> stream, Bitmap& target) {
+JpegResult decodeJpeg(std::span<const std::uint8_t> stream, RgbBitmap& target) {
     jpeg_decompress_struct info;
     ErrorTrap trap;
     prepare(info, trap);
@@ -164,29 +144,28 @@ JpegResult decodeJpeg(std::span<const std::uint8_t> stream, Bitmap& target) {
     if (static_cast<int>(info.output_width) != target.width() ||
         static_cast<int>(info.output_height) < target.height())
         ERREXIT(&info, JERR_IMAGE_TOO_BIG);  // the bitmap does not fit the picture
-    const bool direct = info.out_color_space == NativePixelOrder;
+    const bool direct = info.out_color_space == BitmapPixelOrder;
     const int components = info.output_components;
     const int width = target.width();
-    // The decoder writes each row into this one, which stays in the cache, and a single pass
-    // takes it into the bitmap: a fifth less work than clearing the filler bytes in the bitmap's
-    // row after the decoder has written it there.
-    const JSAMPARRAY row = (*info.mem->alloc_sarray)(
-        reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-        info.output_width * static_cast<JDIMENSION>(direct ? sizeof(Color) : components), 1);
+    // Other pictures come out a row at a time into this one, converted into the bitmap from it.
+    const JSAMPARRAY row = direct ? nullptr
+                                  : (*info.mem->alloc_sarray)(
+                                        reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                        info.output_width * static_cast<JDIMENSION>(components), 1);
     while (static_cast<int>(info.output_scanline) < target.height()) {
-        const int y = static_cast<int>(info.output_scanline);
-        Color* out = target.row(y);
-        if (jpeg_read_scanlines(&info, row, 1) != 1)
+        std::uint8_t* out = target.row(static_cast<int>(info.output_scanline));
+        JSAMPROW into = direct ? out : row[0];
+        if (jpeg_read_scanlines(&info, &into, 1) != 1)
             break;
-        if (direct) {
-            copyWithoutFillerBytes(row[0], out, width);
-        } else {
+        if (!direct) {
             for (int x = 0; x < width; ++x)
-                out[x] = pixelFrom(row[0] + x * components, components);
+                convertPixel(row[0] + x * components, components,
+                             out + x * RgbBitmap::BytesPerPixel);
         }
     }
     for (int y = static_cast<int>(info.output_scanline); y < target.height(); ++y)
-        std::fill_n(target.row(y), width, MissingDataGrey);
+        std::fill_n(target.row(y), static_cast<std::size_t>(width) * RgbBitmap::BytesPerPixel,
+                    MissingDataGrey);
     jpeg_abort_decompress(&info);
     jpeg_destroy_decompress(&info);
     return 0;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/gfx/Bitmap.h"
+#include "ui/gfx/RgbBitmap.h"
 
 namespace pellora::ui {
 
@@ -40,6 +40,6 @@ JpegResult readJpegHeader(std::span<const std::uint8_t> stream, int shownRows, J
 // deterministically. Once it succeeded, every pixel of `target` is written: rows that the
 // decoder does not deliver come out mid grey, as it fills in missing data. A decoding that runs
 // long takes the current decodeBreaks() and gives DecodeStopped when a break says so.
-JpegResult decodeJpeg(std::span<const std::uint8_t> stream, Bitmap& target);
+JpegResult decodeJpeg(std::span<const std::uint8_t> stream, RgbBitmap& target);
 
 }  // namespace pellora::ui

@@ -24,11 +24,11 @@ JpegGraphic::JpegGraphic(std::vector<std::uint8_t> owned, std::span<const std::u
     shownRows_ = std::min(shownRows, header_.height);
 }
 
-const Bitmap& JpegGraphic::pixels() const {
+const RgbBitmap& JpegGraphic::pixels() const {
     if (pixels_)
         return *pixels_;
     // The decoding writes every pixel.
-    Bitmap decoded = Bitmap::unfilled(header_.width, shownRows_);
+    RgbBitmap decoded = RgbBitmap::unfilled(header_.width, shownRows_);
     const JpegResult code = decodeJpeg(stream_, decoded);
     // Stopped on the way, the picture is still whole and may be drawn later.
     if (code == DecodeStopped)

@@ -6,16 +6,16 @@
 #include <span>
 #include <vector>
 
-#include "ui/gfx/Bitmap.h"
 #include "ui/gfx/Geometry.h"
 #include "ui/gfx/Graphic.h"
+#include "ui/gfx/RgbBitmap.h"
 #include "ui/pictures/JpegCodec.h"
 
 namespace pellora::ui {
 
 // A JPEG picture as an Image shows it: the compressed stream held in memory, its header read at
-// once, its pixels decoded at the first drawing and kept for every later one. The stream is let
-// go once decoded.
+// once, its pixels decoded at the first drawing and kept, three bytes each, for every later one.
+// The stream is let go once decoded.
 class JpegGraphic final : public Graphic {
   public:
     // Every row of a picture, for a caller that shows it whole.
@@ -46,8 +46,12 @@ class JpegGraphic final : public Graphic {
     // an empty bitmap, so the failure is reported once and the picture's area then simply stays
     // empty. A decoding that one of the decodeBreaks() stopped throws PictureError too, but the
     // next call decodes again.
-    const Bitmap& pixels() const override;
-    const Bitmap* pixelsAtHand() const override { return isDecoded() ? &*pixels_ : nullptr; }
+    const RgbBitmap& pixels() const;
+    void draw(Painter& painter, Point at) const override { painter.drawBitmap(pixels(), at); }
+    void decode() const override { pixels(); }
+    std::optional<Size> sizeAtHand() const override {
+        return isDecoded() ? std::optional(pixels_->size()) : std::nullopt;
+    }
     // Whether the first drawing has happened (decoded, successfully or not).
     bool isDecoded() const { return pixels_.has_value(); }
     // Whether the first drawing has happened and its decoding failed.
@@ -63,7 +67,7 @@ class JpegGraphic final : public Graphic {
     mutable std::span<const std::uint8_t> stream_;
     JpegHeader header_;
     int shownRows_ = 0;
-    mutable std::optional<Bitmap> pixels_;
+    mutable std::optional<RgbBitmap> pixels_;
 };
 
 }  // namespace pellora::ui

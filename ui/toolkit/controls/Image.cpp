@@ -1,8 +1,7 @@
 #include "ui/toolkit/controls/Image.h"
 
+#include <optional>
 #include <utility>
-
-#include "ui/gfx/Painter.h"
 
 namespace pellora::ui {
 
@@ -14,13 +13,13 @@ void Image::setPicture(std::shared_ptr<Graphic> picture) {
 }
 
 bool Image::opaque() const {
-    const Bitmap* pixels = picture_ ? picture_->pixelsAtHand() : nullptr;
-    return pixels != nullptr && pixels->width() >= width() && pixels->height() >= height();
+    const std::optional<Size> size = picture_ ? picture_->sizeAtHand() : std::nullopt;
+    return size && size->width >= width() && size->height >= height();
 }
 
 void Image::paint(Painter& painter) {
     if (picture_)
-        painter.drawBitmap(picture_->pixels(), {0, 0});
+        picture_->draw(painter, {0, 0});
 }
 
 }  // namespace pellora::ui
