@@ -38,35 +38,12 @@ std::pair<int, int> lineMetrics(FT_Face face, int emPixels) {
             static_cast<int>(std::lround(descent * scale))};
 }
 
-// FreeType's reading hook: a count of zero only moves to `offset`.
-unsigned long readFontFile(FT_Stream reader, unsigned long offset, unsigned char* buffer,
-                           unsigned long count) {
-    auto* file = static_cast<std::FILE*>(reader->descriptor.pointer);
-    if (offset > reader->size || std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0)
-        return count == 0 ? 1 : 0;
-    return count == 0 ? 0 : std::fread(buffer, 1, count, file);
-}
-
 }  // namespace
 
 FreeTypeFace::FreeTypeFace(std::shared_ptr<const FreeTypeLibrary> library, const std::string& file,
                            int faceIndex)
-    : library_(std::move(library)),
-      file_(file),
-      stream_(std::fopen(file.c_str(), "rbe"), std::fclose),
-      reader_(std::make_unique<FT_StreamRec>()) {
-    if (!stream_ || std::fseek(stream_.get(), 0, SEEK_END) != 0)
-        throw std::runtime_error("Cannot load the font file " + file);
-    const long size = std::ftell(stream_.get());
-    if (size <= 0)
-        throw std::runtime_error("Cannot load the font file " + file);
-    reader_->size = static_cast<unsigned long>(size);
-    reader_->descriptor.pointer = stream_.get();
-    reader_->read = readFontFile;
-    FT_Open_Args open{};
-    open.flags = FT_OPEN_STREAM;
-    open.stream = reader_.get();
-    if (FT_Open_Face(library_->handle(), &open, faceIndex, &face_) != 0)
+    : library_(std::move(library)), file_(file) {
+    if (FT_New_Face(library_->handle(), file.c_str(), faceIndex, &face_) != 0)
         throw std::runtime_error("Cannot load the font file " + file);
     if (!FT_IS_SCALABLE(face_)) {
         FT_Done_Face(face_);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,7 +12,6 @@
 typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct FT_SizeRec_* FT_Size;
-typedef struct FT_StreamRec_ FT_StreamRec;
 
 namespace pellora::ui {
 
@@ -30,10 +28,9 @@ class FreeTypeLibrary {
     FT_Library library_ = nullptr;
 };
 
-// One face of a font file, opened once and shared by every size drawn from it. The file is read
-// as FreeType asks for its tables and glyphs rather than mapped whole: a mapping keeps resident
-// every page the lookups touch and the pages around them, a few hundred kilobytes a font, for
-// the few dozen glyphs the game draws.
+// One face of a font file, opened once and shared by every size drawn from it. FreeType maps the
+// file and reads its tables where they lie: the pages are the system's cache of the file, shared
+// with every program that shows the same font, rather than copies in the game's own memory.
 class FreeTypeFace {
   public:
     // Throws std::runtime_error when the file cannot be loaded as a scalable face.
@@ -48,9 +45,6 @@ class FreeTypeFace {
   private:
     std::shared_ptr<const FreeTypeLibrary> library_;
     std::string file_;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream_;
-    // FreeType reads through this record for as long as the face lives.
-    std::unique_ptr<FT_StreamRec> reader_;
     FT_Face face_ = nullptr;
 };
 
