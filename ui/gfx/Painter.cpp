@@ -33,18 +33,25 @@ void widenRowPlain(const std::uint8_t* from, Color* to, int count) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-// Four pixels a step by one byte shuffle, on processors that have it (nearly every x86 processor
-// made since 2006): about four times as fast as pixel by pixel, and close to a plain copy.
+// Sixteen pixels a step by byte shuffles, on processors that have them (nearly every x86
+// processor made since 2006): about as fast as copying 32-bit pixels, five times as fast as
+// pixel by pixel.
 __attribute__((target("ssse3"))) void widenRowShuffled(const std::uint8_t* from, Color* to,
                                                        int count) {
-    // Each pixel's blue, green and red byte, then a zero byte (index -1) above them.
+    // Four pixels' blue, green and red bytes, each with a zero byte (index -1) above them.
     const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    constexpr int Step = 16;  // pixels: 48 bytes, three loads
     int i = 0;
-    // A step reads 16 bytes for the 12 of its four pixels, so it stops while all 16 are the row's.
-    for (; i + 6 <= count; i += 4) {
-        const __m128i bytes =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i * RgbBitmap::BytesPerPixel));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_shuffle_epi8(bytes, spread));
+    for (; i + Step <= count; i += Step) {
+        const auto* bytes = reinterpret_cast<const __m128i*>(from + i * RgbBitmap::BytesPerPixel);
+        const __m128i a = _mm_loadu_si128(bytes);
+        const __m128i b = _mm_loadu_si128(bytes + 1);
+        const __m128i c = _mm_loadu_si128(bytes + 2);
+        auto* out = reinterpret_cast<__m128i*>(to + i);
+        _mm_storeu_si128(out, _mm_shuffle_epi8(a, spread));
+        _mm_storeu_si128(out + 1, _mm_shuffle_epi8(_mm_alignr_epi8(b, a, 12), spread));
+        _mm_storeu_si128(out + 2, _mm_shuffle_epi8(_mm_alignr_epi8(c, b, 8), spread));
+        _mm_storeu_si128(out + 3, _mm_shuffle_epi8(_mm_srli_si128(c, 4), spread));
     }
     widenRowPlain(from + i * RgbBitmap::BytesPerPixel, to + i, count - i);
 }
