@@ -48,7 +48,7 @@ void GameFlow::startUp() {
     random_.seed(platform_.clockSeed());
     // The level still holds 1 here: every run starts with a level-1 game, whatever was unlocked.
     startGame();
-    progressStore_.read(progress_);
+    readStoredProgress();
     // The next START deals at the unlocked level; the level-1 game stays in play.
     setLed(LedValue::Level, level_, progress_.unlockedLevels);
     showProgress();
@@ -57,7 +57,27 @@ void GameFlow::startUp() {
 void GameFlow::prepareStartUp() {
     const std::string background = backgroundFileOfLevel(level_.value());
     platform_.fetchFile(background);
-    screen_.prepareBackground(background);
+    if (!screen_.prepareBackground(background))
+        return;
+    ProgressReadAhead ahead{progress_, nullptr};
+    try {
+        progressStore_.read(ahead.progress);
+    } catch (...) {
+        ahead.error = std::current_exception();
+    }
+    progressReadAhead_ = std::move(ahead);
+}
+
+void GameFlow::readStoredProgress() {
+    if (!progressReadAhead_) {
+        progressStore_.read(progress_);
+        return;
+    }
+    // Each value read is kept, even when the reading then failed, as a reading now would.
+    progress_ = progressReadAhead_->progress;
+    const std::exception_ptr error = progressReadAhead_->error;
+    progressReadAhead_.reset();
+    raiseIfAny(error);
 }
 
 void GameFlow::startGame() {

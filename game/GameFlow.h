@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,10 +32,12 @@ class GameFlow {
     // Once per run: program folder, background, seed, a level-1 game, the stored progress, then
     // the level and the two progress labels.
     void startUp();
-    // Before the window exists: has the screen read and decode, ahead, the background of the
-    // start-up's level-1 game, which would otherwise keep the first frame waiting. Shows
-    // nothing and raises nothing; a picture that fails fails again at the start-up, which
-    // reports it as ever.
+    // Before the window exists, the start-up's slow steps, which would otherwise keep the first
+    // frame waiting: has the screen read and decode, ahead, the background of the start-up's
+    // level-1 game, and then reads the stored progress (on a first run, storing it waits for
+    // the disk). Shows nothing and raises nothing. The start-up then shows the progress read
+    // here and raises its error, if any, where it reads the progress. A background that fails
+    // fails again at the start-up, which reports it as ever, before any progress is read.
     void prepareStartUp();
     // A new game at the level shown: tape count, target strip, background picture, deal.
     void startGame();
@@ -76,6 +80,9 @@ class GameFlow {
     void setLed(LedValue which, model::LedNumber& number, std::int64_t value);
     void playCue(std::string_view fileName);
     void showProgress();
+    // The start-up's reading of the stored progress: the one done ahead if there was one,
+    // raising what it raised.
+    void readStoredProgress();
 
     GameScreen& screen_;
     GamePlatform& platform_;
@@ -91,6 +98,12 @@ class GameFlow {
     Progress progress_;
     // A win raised the progress and its save has not succeeded yet.
     bool progressUnsaved_ = false;
+    // The stored progress read by prepareStartUp(), with what reading it raised.
+    struct ProgressReadAhead {
+        Progress progress;
+        std::exception_ptr error;
+    };
+    std::optional<ProgressReadAhead> progressReadAhead_;
 };
 
 }  // namespace pellora::game

@@ -33,8 +33,9 @@ class GameScreen {
     // then keeps the previous picture.
     virtual void loadBackground(const std::string& fileName) = 0;
     // Reads and decodes, ahead, a background that loadBackground will soon be asked for, so that
-    // it then shows at once; shows nothing and never throws.
-    virtual void prepareBackground(const std::string& fileName) = 0;
+    // it then shows at once; shows nothing and never throws. False when the picture could not be
+    // loaded, as loadBackground will then fail too.
+    virtual bool prepareBackground(const std::string& fileName) = 0;
     virtual void showLedValue(LedValue which, int value) = 0;
     virtual void showStatus(StatusLabel which, const std::string& text) = 0;
     virtual void setHorizontalArrowsEnabled(bool enabled) = 0;

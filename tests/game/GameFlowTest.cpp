@@ -128,6 +128,42 @@ TEST_F(GameFlowTest, PreparingTheStartUpFetchesAndPreparesOnlyTheFirstGamesBackg
     EXPECT_EQ(flow.board().N, 0);
 }
 
+TEST_F(GameFlowTest, TheProgressStoredWhilePreparingIsTheOneTheStartUpShows) {
+    // A first run: the preparation stores the first progress, which waits for the disk.
+    flow.prepareStartUp();
+    EXPECT_EQ(readBytes(progressPath()), "1\r\n100\r\n");
+    EXPECT_EQ(flow.unlockedLevels(), 0);
+    // Read once, ahead: a change to the file since then is not read again.
+    writeBytes(progressPath(), "4\r\n5000\r\n");
+    flow.startUp();
+    EXPECT_EQ(screen.calls, (Calls{"prepareBackground bg1.jpg", "fillBoardWithBackground",
+                                   "setTargetStripTapes 5", "loadBackground bg1.jpg", "showDeal 5",
+                                   "showStatus UnlockedLevels 1", "showStatus HighestScore 100"}));
+    EXPECT_EQ(flow.unlockedLevels(), 1);
+}
+
+TEST_F(GameFlowTest, APreparedStartUpFailsWhereAndAsAnUnpreparedOneDoes) {
+    // A malformed file: raised by the start-up where it reads the progress, the value before
+    // the bad one kept.
+    writeBytes(progressPath(), "3\r\nabc\r\n");
+    EXPECT_NO_THROW(flow.prepareStartUp());
+    EXPECT_EQ(errorOf([&] { flow.startUp(); }),
+              "EConvertError: 'abc' is not a valid integer value");
+    EXPECT_EQ(screen.calls.back(), "showDeal 5");
+    EXPECT_EQ(flow.unlockedLevels(), 3);
+
+    // A missing first background stops the start-up before the progress, which is not read
+    // ahead either: no file is made.
+    std::filesystem::remove(progressPath());
+    test_support::RecordingScreen otherScreen;
+    otherScreen.missingBackgrounds = {"bg1.jpg"};
+    GameFlow other(otherScreen, platform, progress, rig.random);
+    EXPECT_NO_THROW(other.prepareStartUp());
+    EXPECT_EQ(errorOf([&] { other.startUp(); }), "Exception: Cannot open file bg1.jpg");
+    EXPECT_TRUE(dir.entries().empty());
+    EXPECT_EQ(other.unlockedLevels(), 0);
+}
+
 TEST_F(GameFlowTest, SavedProgressSetsTheLevelForTheNextStartNotTheFirstGame) {
     startWith("4\r\n5000\r\n");
     EXPECT_EQ(screen.calls, (Calls{"fillBoardWithBackground", "setTargetStripTapes 5",

@@ -119,8 +119,9 @@ class RecordingScreen : public GameScreen {
         calls.push_back("fillBoardWithBackground");
         boardFilled = true;
     }
-    void prepareBackground(const std::string& fileName) override {
+    bool prepareBackground(const std::string& fileName) override {
         calls.push_back("prepareBackground " + fileName);
+        return !missingBackgrounds.contains(fileName);
     }
     void loadBackground(const std::string& fileName) override {
         calls.push_back("loadBackground " + fileName);

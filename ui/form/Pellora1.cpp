@@ -294,14 +294,15 @@ void TForm1::loadBackground(const std::string& fileName) {
     Image1.setPicture(background_.load(fileName, Panel3.height()));
 }
 
-void TForm1::prepareBackground(const std::string& fileName) {
+bool TForm1::prepareBackground(const std::string& fileName) {
     try {
         preparedBackground_ = background_.load(fileName, Panel3.height());
     } catch (const std::exception&) {
         // Loaded again by the start-up, which reports the error.
-        return;
+        return false;
     }
     decodeAhead(*preparedBackground_);
+    return true;
 }
 
 void TForm1::preparePictures() {

@@ -156,7 +156,7 @@ class TForm1 : public Form, private game::GameScreen {
     void setTargetStripTapes(int n) override;
     void fillBoardWithBackground() override;
     void loadBackground(const std::string& fileName) override;
-    void prepareBackground(const std::string& fileName) override;
+    bool prepareBackground(const std::string& fileName) override;
     void showLedValue(game::LedValue which, int value) override;
     void showStatus(game::StatusLabel which, const std::string& text) override;
     void setHorizontalArrowsEnabled(bool enabled) override;
