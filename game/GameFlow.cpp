@@ -60,11 +60,7 @@ void GameFlow::prepareStartUp() {
     if (!screen_.prepareBackground(background))
         return;
     ProgressReadAhead ahead{progress_, nullptr};
-    try {
-        progressStore_.read(ahead.progress);
-    } catch (...) {
-        ahead.error = std::current_exception();
-    }
+    ahead.error = raisedBy<std::exception>([&] { progressStore_.read(ahead.progress); });
     progressReadAhead_ = std::move(ahead);
 }
 
