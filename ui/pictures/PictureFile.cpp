@@ -77,20 +77,25 @@ std::optional<std::vector<std::uint8_t>> readToEnd(const FileDescriptor& file,
     if (expected > limit)
         return std::nullopt;
     // The file may still grow or shrink while it is read: read to its end, within the limit.
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(expected));
-    std::array<std::uint8_t, 1 << 16> chunk;
+    // The bytes go straight into the buffer that is returned; one byte more than the file's
+    // size lets its end be seen without growing the buffer.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(expected) + 1);
+    std::size_t filled = 0;
     for (;;) {
-        const ::ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
+        if (filled == bytes.size())
+            bytes.resize(std::min(limit + 1, 2 * filled));
+        const ::ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             throw PictureError("Cannot open file " + fileName);
-        if (got == 0)
+        if (got == 0) {
+            bytes.resize(filled);
             return bytes;
-        if (bytes.size() + static_cast<std::size_t>(got) > limit)
+        }
+        filled += static_cast<std::size_t>(got);
+        if (filled > limit)
             return std::nullopt;
-        bytes.insert(bytes.end(), chunk.data(), chunk.data() + got);
     }
 }
 
