@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <functional>
 #include <random>
@@ -35,6 +37,24 @@ TEST(JpegGraphic, HeaderIsReadAtOnceAndPixelsOnlyAtTheFirstDrawing) {
     EXPECT_LE(largestDifference(toBitmap(first), original), 8);
     // Later drawings get the same decoded pixels.
     EXPECT_EQ(&picture.pixels(), &first);
+}
+
+TEST(JpegGraphic, LetsGoOfTheFileOnceDecoded) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator does not report what it holds";
+#endif
+    constexpr std::size_t Padding = 8 << 20;
+    std::vector<std::uint8_t> stream = makeGradientJpeg(64, 32);
+    // Bytes after the end-of-picture marker, which decoders leave unread.
+    stream.resize(stream.size() + Padding);
+    const JpegGraphic picture(std::move(stream));
+    const auto heldBytes = [] {
+        const struct mallinfo2 held = mallinfo2();
+        return held.uordblks + held.hblkhd;
+    };
+    const std::size_t beforeDecoding = heldBytes();
+    picture.pixels();
+    EXPECT_LT(heldBytes(), beforeDecoding - Padding / 2);
 }
 
 struct KindCase {

@@ -33,8 +33,10 @@ const RgbBitmap& JpegGraphic::pixels() const {
     // Stopped on the way, the picture is still whole and may be drawn later.
     if (code == DecodeStopped)
         throw PictureError("The picture's decoding was stopped");
+    // Replaced, not cleared: a cleared vector would keep the file's bytes allocated beside the
+    // pixels for as long as the picture is shown.
     stream_ = {};
-    owned_ = {};
+    owned_ = std::vector<std::uint8_t>();
     if (code != 0) {
         pixels_.emplace();
         throw jpegError(code);
