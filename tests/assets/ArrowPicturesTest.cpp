@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "assets/Glyphs.h"
+#include "assets/ArrowPictures.h"
 
 namespace pellora::assets {
 namespace {
@@ -77,7 +77,7 @@ class EveryArrow : public testing::TestWithParam<ArrowCase> {};
 
 TEST_P(EveryArrow, TileHasItsBevelColoursAndWidths) {
     const ArrowCase& c = GetParam();
-    const ui::Bitmap& p = arrowGlyph(c.arrow);
+    const ui::Bitmap p = buildArrowPicture(c.arrow);
     ASSERT_EQ(p.size(), (ui::Size{40, 40}));
     EXPECT_EQ(p.at(0, 20), c.left);
     EXPECT_EQ(p.at(20, 0), c.top);
@@ -105,7 +105,7 @@ TEST_P(EveryArrow, TileHasItsBevelColoursAndWidths) {
 
 TEST_P(EveryArrow, TrianglePointsTheArrowsWay) {
     const ArrowCase& c = GetParam();
-    const ui::Bitmap& p = arrowGlyph(c.arrow);
+    const ui::Bitmap p = buildArrowPicture(c.arrow);
     EXPECT_EQ(p.at(c.tip.x, c.tip.y), TriangleEdge);
     EXPECT_TRUE(isTriangleBlue(
         p.at((c.tip.x + c.baseA.x + c.baseB.x) / 3, (c.tip.y + c.baseA.y + c.baseB.y) / 3)));
@@ -123,7 +123,7 @@ TEST_P(EveryArrow, TrianglePointsTheArrowsWay) {
 }
 
 TEST_P(EveryArrow, NothingIsTransparentAndNothingPureBlack) {
-    const ui::Bitmap& p = arrowGlyph(GetParam().arrow);
+    const ui::Bitmap p = buildArrowPicture(GetParam().arrow);
     const Color key = p.at(0, 39);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) {
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Arrows, EveryArrow, testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArrowPictures, TriangleIsLighterInItsMiddle) {
-    const ui::Bitmap& p = arrowGlyph(Arrow::Left);
+    const ui::Bitmap p = buildArrowPicture(Arrow::Left);
     bool sawCentreish = false;
     for (int x = 10; x < 27; ++x) {
         const Color c = p.at(x, 19);

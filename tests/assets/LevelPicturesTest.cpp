@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "assets/Glyphs.h"
+#include "assets/LevelPictures.h"
 
 namespace pellora::assets {
 namespace {
@@ -23,8 +23,8 @@ Color expectedLevelDown(int x, int y) {
 }
 
 TEST(LevelPictures, DownShowsTheArrowheadAndUpIsItsMirrorImage) {
-    const ui::Bitmap& down = levelGlyph(LevelStep::Down);
-    const ui::Bitmap& up = levelGlyph(LevelStep::Up);
+    const ui::Bitmap down = buildLevelPicture(LevelStep::Down);
+    const ui::Bitmap up = buildLevelPicture(LevelStep::Up);
     ASSERT_EQ(down.size(), (ui::Size{16, 16}));
     ASSERT_EQ(up.size(), (ui::Size{16, 16}));
     for (int y = 0; y < 16; ++y)

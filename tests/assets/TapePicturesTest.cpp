@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "assets/Glyphs.h"
 #include "assets/RodShading.h"
 #include "assets/TapePictures.h"
 
@@ -95,7 +94,7 @@ class EveryTape : public testing::TestWithParam<int> {};
 
 TEST_P(EveryTape, EachPixelBelongsToTheRightPart) {
     const int tape = GetParam();
-    const ui::Bitmap& picture = tapeGlyph(tape);
+    const ui::Bitmap picture = buildTapePicture(tape);
     ASSERT_EQ(picture.size(), (ui::Size{44, 102}));
     const Color key = tapeKeyColour(tape);
     EXPECT_EQ(picture.at(0, 101), key) << "the key colour is the bottom-left pixel's";
@@ -161,7 +160,7 @@ constexpr std::array<TapeShades, 5> Shades{{
 TEST(TapePictures, TreadAndFaceFollowTheirRamps) {
     for (const TapeShades& s : Shades) {
         SCOPED_TRACE(s.tape);
-        const ui::Bitmap& p = tapeGlyph(s.tape);
+        const ui::Bitmap p = buildTapePicture(s.tape);
         EXPECT_EQ(p.at(9, 0), s.treadEdge);
         EXPECT_EQ(p.at(9, 101), s.treadEdge);
         EXPECT_EQ(p.at(0, 51), s.treadCentre);
@@ -177,7 +176,7 @@ TEST(TapePictures, TreadAndFaceFollowTheirRamps) {
 
 TEST(TapePictures, TreadBrightensTowardsTheMiddleRow) {
     for (int tape = 1; tape <= 14; ++tape) {
-        const ui::Bitmap& p = tapeGlyph(tape);
+        const ui::Bitmap p = buildTapePicture(tape);
         for (int row = 1; row <= 51; ++row) {
             const Color above = p.at(columnFor(TreadLeft, row - 1), row - 1);
             const Color here = p.at(columnFor(TreadLeft, row), row);
@@ -189,7 +188,7 @@ TEST(TapePictures, TreadBrightensTowardsTheMiddleRow) {
 }
 
 TEST(TapePictures, WhiteTreadIsPureWhiteExactlyFromRow16To85) {
-    const ui::Bitmap& white = tapeGlyph(14);
+    const ui::Bitmap white = buildTapePicture(14);
     for (int row = 0; row < 102; ++row) {
         const bool pure = white.at(columnFor(TreadLeft, row), row) == rgb(255, 255, 255);
         EXPECT_EQ(pure, row >= 16 && row <= 85) << row;

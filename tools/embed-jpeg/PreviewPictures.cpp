@@ -8,9 +8,11 @@
 #include <iostream>
 #include <string>
 
+#include "assets/ArrowPictures.h"
 #include "assets/EmbeddedJpegs.h"
 #include "assets/Glyphs.h"
 #include "assets/ImageFiles.h"
+#include "assets/LevelPictures.h"
 #include "assets/TapePictures.h"
 #include "ui/gfx/Painter.h"
 #include "ui/pictures/JpegGraphic.h"
@@ -64,13 +66,13 @@ int main(int argc, char** argv) {
         const Bitmap strip = decoded(targetStripJpeg());
         const Bitmap background = decoded(defaultBackgroundJpeg());
         for (int k = 1; k <= TapeCount; ++k)
-            writePng(zoomed(tapeGlyph(k), 4), dir / ("tape" + std::to_string(k) + ".png"));
+            writePng(zoomed(buildTapePicture(k), 4), dir / ("tape" + std::to_string(k) + ".png"));
         const char* arrowNames[] = {"left", "right", "up", "down"};
         for (int a = 0; a < 4; ++a)
-            writePng(zoomed(arrowGlyph(static_cast<Arrow>(a)), 8),
+            writePng(zoomed(buildArrowPicture(static_cast<Arrow>(a)), 8),
                      dir / ("arrow-" + std::string(arrowNames[a]) + ".png"));
-        writePng(zoomed(levelGlyph(LevelStep::Down), 16), dir / "level-down.png");
-        writePng(zoomed(levelGlyph(LevelStep::Up), 16), dir / "level-up.png");
+        writePng(zoomed(buildLevelPicture(LevelStep::Down), 16), dir / "level-down.png");
+        writePng(zoomed(buildLevelPicture(LevelStep::Up), 16), dir / "level-up.png");
         writePng(zoomed(windowIcon(), 8), dir / "icon.png");
         writePng(rod, dir / "rod.png");
         writePng(zoomed(strip, 2), dir / "target-strip.png");
@@ -86,15 +88,15 @@ int main(int argc, char** argv) {
         for (int k = 1; k <= TapeCount; ++k) {
             const bool upper = k > 7;
             const int left = upper ? 44 * (k - 7) + 48 : 44 * k - 40;
-            paste(board, tapeGlyph(k), left + 1, (upper ? 26 : 164) + 1, 1, true, 43);
+            paste(board, buildTapePicture(k), left + 1, (upper ? 26 : 164) + 1, 1, true, 43);
         }
         paste(board, strip, 4, 276, 1, false, 616);
-        paste(board, arrowGlyph(Arrow::Left), 640, 300);
-        paste(board, arrowGlyph(Arrow::Up), 690, 300);
-        paste(board, arrowGlyph(Arrow::Down), 740, 300);
-        paste(board, arrowGlyph(Arrow::Right), 640, 350);
-        paste(board, levelGlyph(LevelStep::Down), 700, 360, 1, true);
-        paste(board, levelGlyph(LevelStep::Up), 720, 360, 1, true);
+        paste(board, buildArrowPicture(Arrow::Left), 640, 300);
+        paste(board, buildArrowPicture(Arrow::Up), 690, 300);
+        paste(board, buildArrowPicture(Arrow::Down), 740, 300);
+        paste(board, buildArrowPicture(Arrow::Right), 640, 350);
+        paste(board, buildLevelPicture(LevelStep::Down), 700, 360, 1, true);
+        paste(board, buildLevelPicture(LevelStep::Up), 720, 360, 1, true);
         paste(board, windowIcon(), 760, 355);
         writePng(board, dir / "contact-sheet.png");
 

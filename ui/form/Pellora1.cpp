@@ -4,8 +4,9 @@
 #include <memory>
 #include <utility>
 
+#include "assets/ArrowPictures.h"
 #include "assets/EmbeddedJpegs.h"
-#include "assets/Glyphs.h"
+#include "assets/LevelPictures.h"
 #include "assets/TapePictures.h"
 #include "ui/board/BoardPositions.h"
 #include "ui/pictures/JpegGraphic.h"
@@ -223,9 +224,9 @@ void TForm1::layOutLevelPanel() {
                TextAlignment::Centre);
     setUpLabel(Label2, Panel5, {24, 108, 43, 15}, "SCORE", Arial12, colors::Blue);
     setUpGlyphButton(SpeedButton1, Panel5, {5, 58, 20, 20},
-                     assets::levelGlyph(assets::LevelStep::Down), true);
+                     assets::buildLevelPicture(assets::LevelStep::Down), true);
     setUpGlyphButton(SpeedButton2, Panel5, {69, 58, 20, 20},
-                     assets::levelGlyph(assets::LevelStep::Up), true);
+                     assets::buildLevelPicture(assets::LevelStep::Up), true);
     place(B_start, Panel5, {8, 8, 77, 41});
     B_start.setCaption("START");
     B_start.setColor(Lavender);
@@ -239,12 +240,13 @@ void TForm1::layOutLevelPanel() {
 void TForm1::layOutArrowPad() {
     setUpGradient(VrGradient5, Panel6, {1, 1, 179, 124}, InsetGradient);
     using assets::Arrow;
-    setUpGlyphButton(B2_left, Panel6, {11, 59, 40, 40}, assets::arrowGlyph(Arrow::Left), false);
-    setUpGlyphButton(B2_right, Panel6, {107, 59, 40, 40}, assets::arrowGlyph(Arrow::Right), false);
-    setUpGlyphButton(B3_up, Panel6, {59, 11, 40, 40}, assets::arrowGlyph(Arrow::Up), false);
-    setUpGlyphButton(B3_down, Panel6, {59, 59, 40, 40}, assets::arrowGlyph(Arrow::Down), false);
-    setUpGlyphButton(B1_left, Panel6, {11, 11, 40, 40}, assets::arrowGlyph(Arrow::Left), false);
-    setUpGlyphButton(B1_right, Panel6, {107, 11, 40, 40}, assets::arrowGlyph(Arrow::Right), false);
+    using assets::buildArrowPicture;
+    setUpGlyphButton(B2_left, Panel6, {11, 59, 40, 40}, buildArrowPicture(Arrow::Left), false);
+    setUpGlyphButton(B2_right, Panel6, {107, 59, 40, 40}, buildArrowPicture(Arrow::Right), false);
+    setUpGlyphButton(B3_up, Panel6, {59, 11, 40, 40}, buildArrowPicture(Arrow::Up), false);
+    setUpGlyphButton(B3_down, Panel6, {59, 59, 40, 40}, buildArrowPicture(Arrow::Down), false);
+    setUpGlyphButton(B1_left, Panel6, {11, 11, 40, 40}, buildArrowPicture(Arrow::Left), false);
+    setUpGlyphButton(B1_right, Panel6, {107, 11, 40, 40}, buildArrowPicture(Arrow::Right), false);
 }
 
 void TForm1::connectHandlers() {
