@@ -32,6 +32,10 @@ void raiseIfAny(std::exception_ptr error) {
         std::rethrow_exception(error);
 }
 
+constexpr int tapesOfLevel(int level) {
+    return level + TapesAboveLevel;
+}
+
 std::string backgroundFileOfLevel(int level) {
     return "bg" + std::to_string(level) + ".jpg";
 }
@@ -55,6 +59,8 @@ void GameFlow::startUp() {
 }
 
 void GameFlow::prepareStartUp() {
+    // The first game's strip is set now, so that the pictures prepared are the ones it shows.
+    screen_.setTargetStripTapes(tapesOfLevel(level_.value()));
     const std::string background = backgroundFileOfLevel(level_.value());
     platform_.fetchFile(background);
     if (!screen_.prepareBackground(background))
@@ -77,7 +83,7 @@ void GameFlow::readStoredProgress() {
 }
 
 void GameFlow::startGame() {
-    board_.N = level_.value() + TapesAboveLevel;
+    board_.N = tapesOfLevel(level_.value());
     screen_.setTargetStripTapes(board_.N);
     const std::string background = backgroundFileName();
     platform_.fetchFile(background);

@@ -33,11 +33,12 @@ class GameFlow {
     // the level and the two progress labels.
     void startUp();
     // Before the window exists, the start-up's slow steps, which would otherwise keep the first
-    // frame waiting: has the screen read and decode, ahead, the background of the start-up's
-    // level-1 game, and then reads the stored progress (on a first run, storing it waits for
-    // the disk). Shows nothing and raises nothing. The start-up then shows the progress read
-    // here and raises its error, if any, where it reads the progress. A background that fails
-    // fails again at the start-up, which reports it as ever, before any progress is read.
+    // frame waiting: sets the target strip of the start-up's level-1 game, has the screen read
+    // and decode, ahead, that game's background, and then reads the stored progress (on a first
+    // run, storing it waits for the disk). Shows nothing and raises nothing. The start-up then
+    // shows the progress read here and raises its error, if any, where it reads the progress. A
+    // background that fails fails again at the start-up, which reports it as ever, before any
+    // progress is read.
     void prepareStartUp();
     // A new game at the level shown: tape count, target strip, background picture, deal.
     void startGame();

@@ -122,7 +122,8 @@ TEST_F(GameFlowTest, PreparingTheStartUpFetchesAndPreparesOnlyTheFirstGamesBackg
     // Level 4 is unlocked, but the first game is always level 1's.
     writeBytes(progressPath(), "4\r\n5000\r\n");
     flow.prepareStartUp();
-    EXPECT_EQ(screen.calls, (Calls{"fetchFile bg1.jpg", "prepareBackground bg1.jpg"}));
+    EXPECT_EQ(screen.calls, (Calls{"setTargetStripTapes 5", "fetchFile bg1.jpg",
+                                   "prepareBackground bg1.jpg"}));
     EXPECT_TRUE(rig.random.seeds.empty());
     EXPECT_EQ(flow.unlockedLevels(), 0);
     EXPECT_EQ(flow.board().N, 0);
@@ -136,9 +137,10 @@ TEST_F(GameFlowTest, TheProgressStoredWhilePreparingIsTheOneTheStartUpShows) {
     // Read once, ahead: a change to the file since then is not read again.
     writeBytes(progressPath(), "4\r\n5000\r\n");
     flow.startUp();
-    EXPECT_EQ(screen.calls, (Calls{"prepareBackground bg1.jpg", "fillBoardWithBackground",
-                                   "setTargetStripTapes 5", "loadBackground bg1.jpg", "showDeal 5",
-                                   "showStatus UnlockedLevels 1", "showStatus HighestScore 100"}));
+    EXPECT_EQ(screen.calls,
+              (Calls{"setTargetStripTapes 5", "prepareBackground bg1.jpg", "fillBoardWithBackground",
+                     "setTargetStripTapes 5", "loadBackground bg1.jpg", "showDeal 5",
+                     "showStatus UnlockedLevels 1", "showStatus HighestScore 100"}));
     EXPECT_EQ(flow.unlockedLevels(), 1);
 }
 

@@ -73,6 +73,31 @@ TEST_P(EveryKindOfJpeg, DecodesCompletelyLikeThePlainDecoder) {
     EXPECT_EQ(largestDifference(toBitmap(picture.pixels()), plainDecode(jpeg)), 0);
 }
 
+TEST_P(EveryKindOfJpeg, DecodesOnlyTheShownColumnsAndThemAsAWholeDecodingDoes) {
+    constexpr int Width = 200;
+    constexpr int Height = 40;
+    // Noise, so that a column whose colour were smoothed differently would show.
+    Bitmap noise(Width, Height);
+    std::mt19937 random(20261218);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            noise.set(x, y, Color(random() & 0xFFFFFFu));
+    const std::vector<std::uint8_t> jpeg = makeJpeg(noise, GetParam().options);
+    const Bitmap whole = plainDecode(jpeg);
+    // Around the sixteen-column steps the decoder works in, and the margin it is given.
+    for (const int columns : {1, 15, 16, 17, 100, 112, 183, 184, 199, Width, 5000}) {
+        SCOPED_TRACE(columns);
+        const Bitmap shown = toBitmap(JpegGraphic::fromBytes(jpeg, columns).pixels());
+        const int kept = std::min(columns, Width);
+        ASSERT_EQ(shown.size(), (Size{kept, Height}));
+        int differing = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < kept; ++x)
+                differing += shown.at(x, y) != whole.at(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, EveryKindOfJpeg,
     ::testing::Values(KindCase{"baseline", {}}, KindCase{"progressive", {.progressive = true}},

@@ -193,8 +193,7 @@ void TForm1::layOutBoard() {
     }
 
     place(Image5, Panel3, {4, 276, 616, 125});
-    Image5.setPicture(
-        std::make_shared<JpegGraphic>(JpegGraphic::fromBytes(assets::targetStripJpeg())));
+    setTargetStripTapes(model::MaxTapes);
 
     setUpPanel(Panel4, Panel3, {712, 0, 89, 141}, 1, 0);
     setUpPanel(Panel5, Panel3, {0, 0, 92, 157}, 1, 1);
@@ -282,7 +281,13 @@ void TForm1::placeTape(model::TapeId tape, model::Place place) {
 }
 
 void TForm1::setTargetStripTapes(int n) {
-    Image5.setWidth(targetStripWidth(n));
+    const int width = targetStripWidth(n);
+    if (Image5.picture() != nullptr && Image5.width() == width)
+        return;
+    Image5.setWidth(width);
+    // Only the cells of the tapes in play are decoded: a level-1 game shows five of the fourteen.
+    Image5.setPicture(std::make_shared<JpegGraphic>(
+        JpegGraphic::fromBytes(assets::targetStripJpeg(), width)));
 }
 
 void TForm1::fillBoardWithBackground() {
@@ -308,10 +313,11 @@ bool TForm1::prepareBackground(const std::string& fileName) {
 }
 
 void TForm1::preparePictures() {
+    // First, as it sets the target strip to the start-up's game.
+    game_.prepareStartUp();
     // Image2's picture is the one all four rods share; Image5 shows the target strip.
     for (const TImage* image : {&Image2, &Image5})
         decodeAhead(*image->picture());
-    game_.prepareStartUp();
 }
 
 void TForm1::showLedValue(game::LedValue which, int value) {

@@ -141,12 +141,22 @@ JpegResult decodeJpeg(std::span<const std::uint8_t> stream, RgbBitmap& target) {
     setUp(info, stream, target.height());
     info.progress = &progress.base;
     jpeg_start_decompress(&info);
-    if (static_cast<int>(info.output_width) != target.width() ||
+    if (static_cast<int>(info.output_width) < target.width() ||
         static_cast<int>(info.output_height) < target.height())
         ERREXIT(&info, JERR_IMAGE_TOO_BIG);  // the bitmap does not fit the picture
-    const bool direct = info.out_color_space == BitmapPixelOrder;
-    const int components = info.output_components;
+    // Columns right of the bitmap's are left out, but for a margin: the decoder smooths each
+    // pixel's colour with its neighbours', so the last columns kept come out as a whole
+    // decoding gives them.
+    constexpr int CropMargin = 16;
+    if (static_cast<int>(info.output_width) > target.width() + CropMargin) {
+        JDIMENSION left = 0;
+        auto decodedWidth = static_cast<JDIMENSION>(target.width() + CropMargin);
+        jpeg_crop_scanline(&info, &left, &decodedWidth);
+    }
     const int width = target.width();
+    const bool sameOrder = info.out_color_space == BitmapPixelOrder;
+    const bool direct = sameOrder && static_cast<int>(info.output_width) == width;
+    const int components = info.output_components;
     // Other pictures come out a row at a time into this one, converted into the bitmap from it.
     const JSAMPARRAY row = direct ? nullptr
                                   : (*info.mem->alloc_sarray)(
@@ -157,7 +167,9 @@ JpegResult decodeJpeg(std::span<const std::uint8_t> stream, RgbBitmap& target) {
         JSAMPROW into = direct ? out : row[0];
         if (jpeg_read_scanlines(&info, &into, 1) != 1)
             break;
-        if (!direct) {
+        if (sameOrder && !direct) {
+            std::copy_n(row[0], static_cast<std::size_t>(width) * RgbBitmap::BytesPerPixel, out);
+        } else if (!direct) {
             for (int x = 0; x < width; ++x)
                 convertPixel(row[0] + x * components, components,
                              out + x * RgbBitmap::BytesPerPixel);

@@ -35,7 +35,9 @@ inline constexpr JpegResult DecodeStopped = -1;
 JpegResult readJpegHeader(std::span<const std::uint8_t> stream, int shownRows, JpegHeader& header);
 
 // Decodes the top rows of `stream` with the decoder's default settings into `target`, which
-// has the header's width and as many rows as are shown; decoding stops after them. Damaged or
+// has as many rows as are shown and at most the header's width: decoding stops after those
+// rows and leaves out the columns right of the target's, which come out as they would in a
+// whole decoding. Damaged or
 // truncated data only warns: what was decoded is kept, and the decoder fills what is missing
 // deterministically. Once it succeeded, every pixel of `target` is written: rows that the
 // decoder does not deliver come out mid grey, as it fills in missing data. A decoding that runs

@@ -8,27 +8,28 @@
 namespace pellora::ui {
 
 JpegGraphic::JpegGraphic(std::vector<std::uint8_t> stream, int shownRows)
-    : JpegGraphic(std::move(stream), {}, shownRows) {}
+    : JpegGraphic(std::move(stream), {}, shownRows, AllColumns) {}
 
-JpegGraphic JpegGraphic::fromBytes(std::span<const std::uint8_t> stream) {
-    return JpegGraphic({}, stream, AllRows);
+JpegGraphic JpegGraphic::fromBytes(std::span<const std::uint8_t> stream, int shownColumns) {
+    return JpegGraphic({}, stream, AllRows, shownColumns);
 }
 
 JpegGraphic::JpegGraphic(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> stream,
-                         int shownRows)
+                         int shownRows, int shownColumns)
     : owned_(std::move(owned)), stream_(owned_.empty() ? stream : owned_) {
     if (stream_.empty())
         return;
     if (const JpegResult code = readJpegHeader(stream_, shownRows, header_); code != 0)
         throw jpegError(code);
     shownRows_ = std::min(shownRows, header_.height);
+    shownColumns_ = std::clamp(shownColumns, 1, header_.width);
 }
 
 const RgbBitmap& JpegGraphic::pixels() const {
     if (pixels_)
         return *pixels_;
     // The decoding writes every pixel.
-    RgbBitmap decoded = RgbBitmap::unfilled(header_.width, shownRows_);
+    RgbBitmap decoded = RgbBitmap::unfilled(shownColumns_, shownRows_);
     const JpegResult code = decodeJpeg(stream_, decoded);
     // Stopped on the way, the picture is still whole and may be drawn later.
     if (code == DecodeStopped)

@@ -20,6 +20,7 @@ class JpegGraphic final : public Graphic {
   public:
     // Every row of a picture, for a caller that shows it whole.
     static constexpr int AllRows = std::numeric_limits<int>::max();
+    static constexpr int AllColumns = std::numeric_limits<int>::max();
 
     // Takes the whole stream, of which at most the top `shownRows` rows can ever be shown:
     // decoding stops after them, so a large photograph costs the time and memory of its shown
@@ -28,9 +29,11 @@ class JpegGraphic final : public Graphic {
     // "JPEG error #<n>". An empty stream is accepted: it has no size, and its decoder error
     // comes at the first drawing.
     explicit JpegGraphic(std::vector<std::uint8_t> stream, int shownRows = AllRows);
-    // A picture built into the program: `stream` is read where it lies, so it must outlive the
-    // picture's decoding.
-    static JpegGraphic fromBytes(std::span<const std::uint8_t> stream);
+    // A picture built into the program, of which at most the left `shownColumns` columns can
+    // ever be shown, and only those are decoded: `stream` is read where it lies, so it must
+    // outlive the picture's decoding.
+    static JpegGraphic fromBytes(std::span<const std::uint8_t> stream,
+                                 int shownColumns = AllColumns);
     // Moved, never copied: the stream in view may be the picture's own.
     JpegGraphic(JpegGraphic&&) = default;
     JpegGraphic& operator=(JpegGraphic&&) = default;
@@ -41,7 +44,7 @@ class JpegGraphic final : public Graphic {
     bool isGreyscale() const { return header_.components == 1; }
     bool isProgressive() const { return header_.progressive; }
 
-    // The decoded picture: the header's width and the shown rows. The first call decodes; when
+    // The decoded picture: the shown columns and rows. The first call decodes; when
     // decoding fails, that call throws PictureError "JPEG error #<n>" and every later call returns
     // an empty bitmap, so the failure is reported once and the picture's area then simply stays
     // empty. A decoding that one of the decodeBreaks() stopped throws PictureError too, but the
@@ -59,7 +62,7 @@ class JpegGraphic final : public Graphic {
 
   private:
     JpegGraphic(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> stream,
-                int shownRows);
+                int shownRows, int shownColumns);
 
     // Decoding waits for the first drawing, which may come through a const reference; the
     // stream goes with it.
@@ -67,6 +70,7 @@ class JpegGraphic final : public Graphic {
     mutable std::span<const std::uint8_t> stream_;
     JpegHeader header_;
     int shownRows_ = 0;
+    int shownColumns_ = 0;
     mutable std::optional<RgbBitmap> pixels_;
 };
 
