@@ -202,6 +202,18 @@ void Painter::drawBitmapKeyed(const Bitmap& source, Point at, Color key) {
     });
 }
 
+void Painter::drawBitmapKeyed(const IndexedBitmap& source, Point at, Color key) {
+    const Color* const palette = source.palette().data();
+    forEachVisibleRow(source.size(), at, [&](int y, int x, Color* to, int count) {
+        const std::uint8_t* const from = source.row(y) + x;
+        for (int i = 0; i < count; ++i) {
+            const Color c = palette[from[i]];
+            if (c != key)
+                to[i] = c;
+        }
+    });
+}
+
 void Painter::readInto(Bitmap& to, Point at) const {
     forEachVisibleRow(to.size(), at, [&](int y, int x, const Color* from, int count) {
         std::copy_n(from, count, to.row(y) + x);

@@ -5,6 +5,7 @@
 #include "ui/gfx/Bitmap.h"
 #include "ui/gfx/Color.h"
 #include "ui/gfx/Geometry.h"
+#include "ui/gfx/IndexedBitmap.h"
 #include "ui/gfx/RgbBitmap.h"
 
 namespace pellora::ui {
@@ -44,6 +45,7 @@ class Painter {
     void drawBitmap(const RgbBitmap& source, Point at);
     // Copies `source`, leaving out every pixel of colour `key`.
     void drawBitmapKeyed(const Bitmap& source, Point at, Color key);
+    void drawBitmapKeyed(const IndexedBitmap& source, Point at, Color key);
     // Copies into `to` what the target shows where `to`, placed at `at`, would be drawn; the
     // pixels of `to` outside the clip are left as they are.
     void readInto(Bitmap& to, Point at) const;

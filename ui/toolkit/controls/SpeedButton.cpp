@@ -1,6 +1,8 @@
 #include "ui/toolkit/controls/SpeedButton.h"
 
+#include <optional>
 #include <utility>
+#include <variant>
 
 #include "ui/gfx/Painter.h"
 #include "ui/toolkit/AssignIfChanged.h"
@@ -18,14 +20,20 @@ constexpr Color EngravedKey = colors::Black;
 
 SpeedButton::SpeedButton(std::string name) : PressableControl(std::move(name), PressRules{}) {}
 
-const Bitmap& SpeedButton::glyph() const {
+SpeedButton::Glyph SpeedButton::compact(Bitmap picture) {
+    if (std::optional<IndexedBitmap> indexed = IndexedBitmap::from(picture))
+        return std::move(*indexed);
+    return picture;
+}
+
+const SpeedButton::Glyph& SpeedButton::glyph() const {
     if (makeGlyph_)
-        glyph_ = std::exchange(makeGlyph_, nullptr)();
+        glyph_ = compact(std::exchange(makeGlyph_, nullptr)());
     return glyph_;
 }
 
 void SpeedButton::setGlyph(Bitmap glyph) {
-    glyph_ = std::move(glyph);
+    glyph_ = compact(std::move(glyph));
     makeGlyph_ = nullptr;
     engraved_.reset();
     invalidate();
@@ -48,26 +56,31 @@ Point SpeedButton::glyphPosition() const {
     const int areaWidth = width() - 2 * inset;
     const int areaHeight = height() - 2 * inset;
     const int shift = pressed() ? 1 : 0;
-    const Bitmap& picture = glyph();
-    return {inset + (areaWidth - picture.width() + 1) / 2 + shift,
-            inset + (areaHeight - picture.height() + 1) / 2 + shift};
+    const Size picture = std::visit([](const auto& p) { return p.size(); }, glyph());
+    return {inset + (areaWidth - picture.width + 1) / 2 + shift,
+            inset + (areaHeight - picture.height + 1) / 2 + shift};
 }
 
-const Bitmap& SpeedButton::engravedGlyph() {
+const IndexedBitmap& SpeedButton::engravedGlyph() {
     if (!engraved_) {
-        const Bitmap& picture = glyph();
-        Bitmap engraved(picture.width() + 1, picture.height() + 1, EngravedKey);
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x)
-                if (picture.at(x, y) == colors::Black)
-                    engraved.set(x + 1, y + 1, colors::BtnHighlight);
-        }
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x)
-                if (picture.at(x, y) == colors::Black)
-                    engraved.set(x, y, colors::BtnShadow);
-        }
-        engraved_ = std::move(engraved);
+        const Bitmap engraved = std::visit(
+            [](const auto& picture) {
+                Bitmap made(picture.width() + 1, picture.height() + 1, EngravedKey);
+                for (int y = 0; y < picture.height(); ++y) {
+                    for (int x = 0; x < picture.width(); ++x)
+                        if (picture.at(x, y) == colors::Black)
+                            made.set(x + 1, y + 1, colors::BtnHighlight);
+                }
+                for (int y = 0; y < picture.height(); ++y) {
+                    for (int x = 0; x < picture.width(); ++x)
+                        if (picture.at(x, y) == colors::Black)
+                            made.set(x, y, colors::BtnShadow);
+                }
+                return made;
+            },
+            glyph());
+        // Three colours at most: the key and the two edge colours.
+        engraved_ = IndexedBitmap::from(engraved);
     }
     return *engraved_;
 }
@@ -80,14 +93,19 @@ void SpeedButton::paint(Painter& painter) {
         painter.drawEdge(all, colors::BtnShadow, colors::BtnHighlight);
     else if (hovered_ && enabled())
         painter.drawEdge(all, colors::BtnHighlight, colors::BtnShadow);
-    const Bitmap& picture = glyph();
-    if (picture.empty())
+    if (std::visit([](const auto& picture) { return picture.empty(); }, glyph()))
         return;
     const Point at = glyphPosition();
-    if (enabled())
-        painter.drawBitmapKeyed(picture, at, picture.at(0, picture.height() - 1));
-    else
+    if (enabled()) {
+        // The bottom-left pixel's colour marks the pixels left out.
+        std::visit(
+            [&](const auto& picture) {
+                painter.drawBitmapKeyed(picture, at, picture.at(0, picture.height() - 1));
+            },
+            glyph());
+    } else {
         painter.drawBitmapKeyed(engravedGlyph(), at, EngravedKey);
+    }
 }
 
 void SpeedButton::setHovered(bool hovered) {

@@ -3,8 +3,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "ui/gfx/Bitmap.h"
+#include "ui/gfx/IndexedBitmap.h"
 #include "ui/toolkit/controls/PressableControl.h"
 
 namespace pellora::ui {
@@ -20,7 +22,6 @@ class SpeedButton : public PressableControl {
   public:
     explicit SpeedButton(std::string name);
 
-    const Bitmap& glyph() const;
     void setGlyph(Bitmap glyph);
     // A picture made when it is first needed, at the latest when the button first paints: a
     // button that stays hidden never makes it.
@@ -41,12 +42,16 @@ class SpeedButton : public PressableControl {
     void enabledChanged() override;
 
   private:
+    // A picture of few colours, as a button's are, is kept one byte a pixel.
+    using Glyph = std::variant<Bitmap, IndexedBitmap>;
+    static Glyph compact(Bitmap picture);
+    const Glyph& glyph() const;
     void setHovered(bool hovered);
-    const Bitmap& engravedGlyph();
+    const IndexedBitmap& engravedGlyph();
 
-    mutable Bitmap glyph_;
+    mutable Glyph glyph_;
     mutable std::function<Bitmap()> makeGlyph_;
-    std::optional<Bitmap> engraved_;  // made when first needed
+    std::optional<IndexedBitmap> engraved_;  // made when first needed
     bool flat_ = false;
     bool hovered_ = false;
 };
