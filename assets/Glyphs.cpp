@@ -9,14 +9,11 @@
 
 namespace pellora::assets {
 
-const ui::Bitmap& windowIcon() {
-    static const ui::Bitmap icon = [] {
-        ui::Bitmap made(WindowIconSize, WindowIconSize);
-        const std::span<const std::uint32_t> pixels = windowIconPixels();
-        assert(pixels.size() == static_cast<std::size_t>(WindowIconSize * WindowIconSize));
-        std::copy(pixels.begin(), pixels.end(), made.data());
-        return made;
-    }();
+ui::Bitmap windowIcon() {
+    ui::Bitmap icon = ui::Bitmap::unfilled(WindowIconSize, WindowIconSize);
+    const std::span<const std::uint32_t> pixels = windowIconPixels();
+    assert(pixels.size() == static_cast<std::size_t>(WindowIconSize * WindowIconSize));
+    std::copy(pixels.begin(), pixels.end(), icon.data());
     return icon;
 }
 

@@ -4,8 +4,8 @@
 
 namespace pellora::assets {
 
-// The window's icon, made at its first use and kept for the whole run; the reference stays
-// valid until the program ends.
-const ui::Bitmap& windowIcon();
+// The window's icon, from the pixels built into the program: the window system keeps its own
+// copy once it is set.
+ui::Bitmap windowIcon();
 
 }  // namespace pellora::assets
