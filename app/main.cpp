@@ -10,7 +10,7 @@
 
 #include "app/ApplicationTitle.h"
 #include "app/StandardStreams.h"
-#include "assets/Glyphs.h"
+#include "assets/EmbeddedPixels.h"
 #include "game/ErrorText.h"
 #include "game/Errors.h"
 #include "model/SeededRandom.h"

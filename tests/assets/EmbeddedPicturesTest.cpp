@@ -10,7 +10,7 @@
 // clang-format on
 
 #include "assets/EmbeddedJpegs.h"
-#include "assets/Glyphs.h"
+#include "assets/EmbeddedPixels.h"
 #include "assets/RodShading.h"
 #include "assets/TargetStrip.h"
 #include "assets/WindowIcon.h"

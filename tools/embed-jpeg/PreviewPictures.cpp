@@ -10,7 +10,7 @@
 
 #include "assets/ArrowPictures.h"
 #include "assets/EmbeddedJpegs.h"
-#include "assets/Glyphs.h"
+#include "assets/EmbeddedPixels.h"
 #include "assets/ImageFiles.h"
 #include "assets/LevelPictures.h"
 #include "assets/TapePictures.h"

@@ -1,10 +1,9 @@
-#include "assets/Glyphs.h"
+#include "assets/EmbeddedPixels.h"
 
 #include <algorithm>
 #include <cassert>
 #include <span>
 
-#include "assets/EmbeddedPixels.h"
 #include "assets/WindowIcon.h"
 
 namespace pellora::assets {
