@@ -6,7 +6,10 @@
 //
 // - First complete frame: performance.now() when the page has presented its first complete
 //   frame (the page sets globalThis.firstFrameAt then), measured from the start of the
-//   navigation, in a fresh browser context each run; median of RUNS runs, the two pages in turn.
+//   navigation, in a fresh browser context each run; median of RUNS runs, the pages in turn.
+// - The page's files alone: the same page stopped where its run-time would call main(), once the
+//   module is compiled and instantiated and its data is in place. What the page's own code does
+//   before its first frame comes on top of this.
 // - Download: every file of the page's folder compressed with gzip at its default level, as a
 //   web server compresses what it sends.
 // - Idle script time: Chromium's ScriptDuration over IDLE_SECONDS with nobody touching the page.
@@ -31,6 +34,34 @@ async function firstFrameMs(browser, url) {
   const context = await browser.createBrowserContext();
   try {
     const page = await openPage(context, url);
+    return await page.evaluate(() => globalThis.firstFrameAt);
+  } finally {
+    await context.close();
+  }
+}
+
+// Runs in the page before its own scripts: the run-time is told not to call main(), and the
+// moment it would have is noted as the page's "first frame".
+function stopBeforeMain() {
+  let module;
+  Object.defineProperty(globalThis, "Module", {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      module = value;
+      module.noInitialRun = true;
+      module.onRuntimeInitialized = () => { globalThis.firstFrameAt = performance.now(); };
+    },
+  });
+}
+
+async function filesOnlyMs(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(stopBeforeMain);
+    await page.goto(url, { waitUntil: "load" });
+    await page.waitForFunction(() => globalThis.firstFrameAt !== undefined);
     return await page.evaluate(() => globalThis.firstFrameAt);
   } finally {
     await context.close();
@@ -102,12 +133,15 @@ const chromium = await launchBrowser();
 try {
   const pageTimes = [];
   const floorTimes = [];
+  const filesTimes = [];
   for (let run = 0; run < runs; ++run) {
     floorTimes.push(await firstFrameMs(chromium.browser, floor.url));
     pageTimes.push(await firstFrameMs(chromium.browser, page.url));
+    filesTimes.push(await filesOnlyMs(chromium.browser, page.url));
   }
   const pageMs = median(pageTimes);
   const floorMs = median(floorTimes);
+  const filesMs = median(filesTimes);
   const bytes = await gzipBytes(pageDir);
   const idlePage = await idleScriptMs(chromium.browser, page.url);
   const idleFloor = await idleScriptMs(chromium.browser, floor.url);
@@ -115,6 +149,7 @@ try {
   const mib = (n) => (n / 1048576).toFixed(2);
   const verdict = (met) => (met ? "met" : "missed");
   console.log(`| Page load to first complete frame (ms) | ${pageMs.toFixed(1)} | ${floorMs.toFixed(1)} (bare SDL2 canvas) | ${(pageMs / floorMs).toFixed(2)}× | within 1.3× the floor | ${verdict(pageMs <= 1.3 * floorMs)} |`);
+  console.log(`| … of which the page's files, loaded and compiled, main() not yet called (ms) | ${filesMs.toFixed(1)} | ${floorMs.toFixed(1)} (bare SDL2 canvas, whole) | ${(filesMs / floorMs).toFixed(2)}× | | |`);
   console.log(`| Bytes downloaded, gzip (MiB) | ${mib(bytes)} | ${mib(await gzipBytes(floorDir))} (bare SDL2 canvas) | | at most 2 MiB | ${verdict(bytes <= 2 * 1048576)} |`);
   const memoryMiB = memoryByLevel.map((bytes) => mib(bytes)).join(" / ");
   console.log(`| WebAssembly memory after START at levels 10 … 1 (MiB) | ${memoryMiB} | | | reported | |`);
