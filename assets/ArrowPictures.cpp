@@ -87,29 +87,44 @@ ui::Color tileColour(const Tile& tile, int x, int y) {
     return toColor(mix(tile.outer[owner], FaceColour, depth));
 }
 
-// Signed distance from p to the line through a and b, positive on the side of `inside`.
-double distanceToEdge(Point2 p, Point2 a, Point2 b, Point2 inside) {
-    const double nx = b.y - a.y;
-    const double ny = a.x - b.x;
-    const double length = std::hypot(nx, ny);
-    const double d = ((p.x - a.x) * nx + (p.y - a.y) * ny) / length;
-    const double s = ((inside.x - a.x) * nx + (inside.y - a.y) * ny) >= 0 ? 1 : -1;
-    return d * s;
-}
+// The line through a and b, with the side of `inside` positive. Its normal, length and sign
+// are worked out once: a picture asks for the distance of every pixel to each edge.
+class Edge {
+  public:
+    Edge(Point2 a, Point2 b, Point2 inside)
+        : a_(a),
+          nx_(b.y - a.y),
+          ny_(a.x - b.x),
+          length_(std::hypot(nx_, ny_)),
+          sign_(((inside.x - a.x) * nx_ + (inside.y - a.y) * ny_) >= 0 ? 1 : -1) {}
+
+    double distanceTo(Point2 p) const {
+        const double d = ((p.x - a_.x) * nx_ + (p.y - a_.y) * ny_) / length_;
+        return d * sign_;
+    }
+
+  private:
+    Point2 a_;
+    double nx_;
+    double ny_;
+    double length_;
+    double sign_;
+};
 
 void drawTriangle(ui::Bitmap& picture, const Triangle& t) {
+    const Edge tipToA(t.tip, t.baseA, t.baseB);
+    const Edge tipToB(t.tip, t.baseB, t.baseA);
+    const Edge base(t.baseA, t.baseB, t.tip);
     const Point2 centroid{(t.tip.x + t.baseA.x + t.baseB.x) / 3,
                           (t.tip.y + t.baseA.y + t.baseB.y) / 3};
-    const double inradius = std::min({distanceToEdge(centroid, t.tip, t.baseA, t.baseB),
-                                      distanceToEdge(centroid, t.tip, t.baseB, t.baseA),
-                                      distanceToEdge(centroid, t.baseA, t.baseB, t.tip)});
+    const double inradius = std::min(
+        {tipToA.distanceTo(centroid), tipToB.distanceTo(centroid), base.distanceTo(centroid)});
     constexpr double OnEdge = 1e-9;  // a pixel whose centre lies on an edge belongs to it
     for (int y = 0; y < ArrowPictureSize; ++y) {
         for (int x = 0; x < ArrowPictureSize; ++x) {
             const Point2 p{double(x), double(y)};
-            const double toBase = distanceToEdge(p, t.baseA, t.baseB, t.tip);
-            const double inside = std::min({distanceToEdge(p, t.tip, t.baseA, t.baseB),
-                                            distanceToEdge(p, t.tip, t.baseB, t.baseA), toBase});
+            const double toBase = base.distanceTo(p);
+            const double inside = std::min({tipToA.distanceTo(p), tipToB.distanceTo(p), toBase});
             if (inside < -OnEdge)
                 continue;
             if (toBase < 1 - OnEdge) {

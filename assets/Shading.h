@@ -29,8 +29,12 @@ constexpr Shade mix(Shade from, Shade to, double t) {
     return from + (to - from) * t;
 }
 
+// Rounded half away from zero, as std::lround rounds, without its call: a picture rounds
+// three channels a pixel. v - whole is exact for 0 <= v <= 255, so halves go up exactly.
 inline int toChannel(double v) {
-    return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0)));
+    const double clamped = std::clamp(v, 0.0, 255.0);
+    const int whole = static_cast<int>(clamped);
+    return whole + (clamped - whole >= 0.5 ? 1 : 0);
 }
 
 inline ui::Color toColor(Shade s) {
