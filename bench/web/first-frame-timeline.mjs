@@ -62,7 +62,7 @@ function watchStartUp() {
 async function timeline(browser, url) {
   const context = await browser.createBrowserContext();
   try {
-    const loaded = await openPageWithScript(context, url);
+    const loaded = await openPage(context, url, { beforeScripts: watchStartUp });
     return await loaded.evaluate(() => {
       const moments = { ...globalThis.startUpMoments, "first frame": globalThis.firstFrameAt };
       for (const entry of performance.getEntriesByType("resource")) {
@@ -75,17 +75,6 @@ async function timeline(browser, url) {
   } finally {
     await context.close();
   }
-}
-
-// openPage with the watcher installed in the new tab before the page's scripts run.
-async function openPageWithScript(context, url) {
-  const original = context.newPage.bind(context);
-  context.newPage = async () => {
-    const page = await original();
-    await page.evaluateOnNewDocument(watchStartUp);
-    return page;
-  };
-  return openPage(context, url);
 }
 
 const server = await serveFolder(pageDir);

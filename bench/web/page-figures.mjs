@@ -30,10 +30,10 @@ if (!pageDir || !floorDir) {
 const runs = Number(runsText);
 const idleSeconds = Number(idleText);
 
-async function firstFrameMs(browser, url) {
+async function firstFrameMs(browser, url, beforeScripts) {
   const context = await browser.createBrowserContext();
   try {
-    const page = await openPage(context, url);
+    const page = await openPage(context, url, { beforeScripts });
     return await page.evaluate(() => globalThis.firstFrameAt);
   } finally {
     await context.close();
@@ -41,7 +41,8 @@ async function firstFrameMs(browser, url) {
 }
 
 // Runs in the page before its own scripts: the run-time is told not to call main(), and the
-// moment it would have is noted as the page's "first frame".
+// moment it would have is noted as the page's "first frame". (It runs in the page, so it cannot
+// share first-frame-timeline.mjs's watcher, which catches Module the same way.)
 function stopBeforeMain() {
   let module;
   Object.defineProperty(globalThis, "Module", {
@@ -53,19 +54,6 @@ function stopBeforeMain() {
       module.onRuntimeInitialized = () => { globalThis.firstFrameAt = performance.now(); };
     },
   });
-}
-
-async function filesOnlyMs(browser, url) {
-  const context = await browser.createBrowserContext();
-  try {
-    const page = await context.newPage();
-    await page.evaluateOnNewDocument(stopBeforeMain);
-    await page.goto(url, { waitUntil: "load" });
-    await page.waitForFunction(() => globalThis.firstFrameAt !== undefined);
-    return await page.evaluate(() => globalThis.firstFrameAt);
-  } finally {
-    await context.close();
-  }
 }
 
 async function gzipBytes(folder) {
@@ -137,7 +125,7 @@ try {
   for (let run = 0; run < runs; ++run) {
     floorTimes.push(await firstFrameMs(chromium.browser, floor.url));
     pageTimes.push(await firstFrameMs(chromium.browser, page.url));
-    filesTimes.push(await filesOnlyMs(chromium.browser, page.url));
+    filesTimes.push(await firstFrameMs(chromium.browser, page.url, stopBeforeMain));
   }
   const pageMs = median(pageTimes);
   const floorMs = median(floorTimes);

@@ -49,9 +49,11 @@ export async function serveFolder(folder) {
 
 // Opens URL in a new tab, of VIEWPORT when given, and waits until the page has shown its first
 // complete frame; the tab's console errors and uncaught exceptions are collected in page.problems.
-export async function openPage(browser, url, { timeout = 60000, viewport } = {}) {
+// BEFORE_SCRIPTS, when given, runs in the tab before the page's own scripts.
+export async function openPage(browser, url, { timeout = 60000, viewport, beforeScripts } = {}) {
   const page = await browser.newPage();
   if (viewport !== undefined) await page.setViewport(viewport);
+  if (beforeScripts !== undefined) await page.evaluateOnNewDocument(beforeScripts);
   page.problems = [];
   page.on("pageerror", (error) => page.problems.push(String(error)));
   page.on("console", (message) => {
