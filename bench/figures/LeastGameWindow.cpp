@@ -1,0 +1,132 @@
+// The bare window plus the work that no start of the game can leave out: the libraries the game
+// links (libjpeg, FreeType, fontconfig, the C++ runtime) loaded, the level-1 background that the
+// first frame shows decoded, and the visible captions' glyphs rendered from the three faces.
+// Nothing of the game's own is done: no controls, no rods, no strip, no painting of its own.
+// Started from the game folder beside bare_window (`compare-starts`), it tells how close to the
+// floor any program that shows the game's first frame could start.
+#include <SDL.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <jpeglib.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// The picture's pixels, three bytes each, into memory mapped in one call and never filled first,
+// as the game keeps a background; false when there is no file. A file libjpeg cannot decode
+// ends the program with libjpeg's own message.
+bool decodeBackground(const char* path) {
+    const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path, "rb"));
+    if (!file)
+        return false;
+    jpeg_decompress_struct decoder{};
+    jpeg_error_mgr errors{};
+    decoder.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&decoder);
+    jpeg_stdio_src(&decoder, file.get());
+    jpeg_read_header(&decoder, TRUE);
+    decoder.out_color_space = JCS_EXT_BGR;
+    jpeg_start_decompress(&decoder);
+    const std::size_t rowBytes = std::size_t{decoder.output_width} * 3;
+    const std::size_t bytes = rowBytes * decoder.output_height;
+    const auto pixels = std::make_unique_for_overwrite<unsigned char[]>(bytes);
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first =
+        (reinterpret_cast<std::uintptr_t>(pixels.get()) + page - 1) & ~(page - 1);
+    const std::uintptr_t end =
+        (reinterpret_cast<std::uintptr_t>(pixels.get()) + bytes) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    while (decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row = pixels.get() + rowBytes * decoder.output_scanline;
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    return true;
+}
+
+// Renders every glyph of the captions on show at the game's first frame; returns how many
+// rendered.
+int renderCaptions() {
+    struct Caption {
+        const char* face;
+        int emPixels;
+        const char* text;
+    };
+    const Caption captions[] = {
+        {"/usr/share/fonts/truetype/lato/Lato-Black.ttf", 32, "Pellora"},
+        {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 21, "by Ombrask"},
+        {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 15, "START"},
+        {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 12,
+         "LEVEL SCORE CLICKS LEFT unlocked levels: 1 highest score: 100 sound effects"},
+    };
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return 0;
+    int rendered = 0;
+    for (const Caption& caption : captions) {
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, caption.face, 0, &face) != 0)
+            continue;
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(caption.emPixels)) == 0) {
+            for (const char* c = caption.text; *c != '\0'; ++c) {
+                if (FT_Load_Char(face, static_cast<unsigned char>(*c), FT_LOAD_DEFAULT) == 0 &&
+                    FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0)
+                    ++rendered;
+            }
+        }
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return rendered;
+}
+
+}  // namespace
+
+int main(int, char**) {
+    // Linked as the game links it, and not started, as a start of the game does not start it.
+    if (FcGetVersion() <= 0)
+        return 1;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "least_game_window: %s\n", SDL_GetError());
+        return 1;
+    }
+    const bool decoded = decodeBackground("bg1.jpg");
+    const int glyphs = renderCaptions();
+    if (!decoded || glyphs == 0)
+        std::fprintf(stderr, "least_game_window: no background or no captions to start with\n");
+    SDL_Window* window = SDL_CreateWindow("least game window", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, 802, 535, SDL_WINDOW_SHOWN);
+    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    if (surface == nullptr) {
+        std::fprintf(stderr, "least_game_window: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 28, 153, 255));
+    SDL_UpdateWindowSurface(window);
+
+    SDL_Event event;
+    while (SDL_WaitEvent(&event) != 0) {
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
+            break;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            SDL_UpdateWindowSurface(window);
+    }
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
