@@ -9,12 +9,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <jpeglib.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <memory>
+
+#include "ui/gfx/PrefaultingAllocator.h"
 
 namespace {
 
@@ -22,9 +21,9 @@ struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// The picture's pixels, three bytes each, into memory mapped in one call and never filled first,
-// as the game keeps a background; false when there is no file. A file libjpeg cannot decode
-// ends the program with libjpeg's own message.
+// Decodes the picture into three bytes a pixel, in memory never filled first and mapped as the
+// game maps a background's; false when there is no file. A file libjpeg cannot decode ends the
+// program with libjpeg's own message.
 bool decodeBackground(const char* path) {
     const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path, "rb"));
     if (!file)
@@ -40,13 +39,7 @@ bool decodeBackground(const char* path) {
     const std::size_t rowBytes = std::size_t{decoder.output_width} * 3;
     const std::size_t bytes = rowBytes * decoder.output_height;
     const auto pixels = std::make_unique_for_overwrite<unsigned char[]>(bytes);
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t first =
-        (reinterpret_cast<std::uintptr_t>(pixels.get()) + page - 1) & ~(page - 1);
-    const std::uintptr_t end =
-        (reinterpret_cast<std::uintptr_t>(pixels.get()) + bytes) & ~(page - 1);
-    if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    pellora::ui::prefaultPages(pixels.get(), bytes);
     while (decoder.output_scanline < decoder.output_height) {
         JSAMPROW row = pixels.get() + rowBytes * decoder.output_scanline;
         jpeg_read_scanlines(&decoder, &row, 1);
