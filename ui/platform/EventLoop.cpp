@@ -81,6 +81,9 @@ EventLoop::EventLoop(Application& application, DisplayOpening opening)
     // A windowed game has no business asking the compositor to stop compositing the desktop:
     // the screen would flicker as the game starts and ends.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Nor has a puzzle, which may wait hours for its player, any business keeping the screen
+    // saver, and the screen lock with it, from coming on.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     keepDefaultVisual();
     if (opening == DisplayOpening::Meanwhile) {
         // Opening the display is mostly waiting for the server's answers, one after another.
