@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "BareWindowRun.h"
 #include "ui/gfx/PrefaultingAllocator.h"
 
 namespace {
@@ -100,26 +101,5 @@ int main(int, char**) {
     const int glyphs = renderCaptions();
     if (!decoded || glyphs == 0)
         std::fprintf(stderr, "least_game_window: no background or no captions to start with\n");
-    SDL_Window* window = SDL_CreateWindow("least game window", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, 802, 535, SDL_WINDOW_SHOWN);
-    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
-    if (surface == nullptr) {
-        std::fprintf(stderr, "least_game_window: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 28, 153, 255));
-    SDL_UpdateWindowSurface(window);
-
-    SDL_Event event;
-    while (SDL_WaitEvent(&event) != 0) {
-        if (event.type == SDL_QUIT ||
-            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
-            break;
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
-            SDL_UpdateWindowSurface(window);
-    }
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
+    return runBareWindow("least_game_window", "least game window");
 }
