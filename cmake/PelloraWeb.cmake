@@ -38,6 +38,7 @@ add_link_options(-fexceptions -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1)
 
 enable_testing()
 include(cmake/PelloraHeaders.cmake)
+add_subdirectory(base)
 add_subdirectory(model)
 add_subdirectory(game game-library)
 add_subdirectory(progressfile)

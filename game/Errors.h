@@ -1,24 +1,14 @@
 #pragma once
 
-#include <exception>
 #include <string>
 #include <utility>
 
+#include "base/Exception.h"
+
 namespace pellora::game {
 
-// The root of every error the game raises. The error box shows message(); the box for an error
-// that escapes before the event loop runs also names className().
-class Exception : public std::exception {
-  public:
-    explicit Exception(std::string message) : message_(std::move(message)) {}
-
-    const std::string& message() const { return message_; }
-    const char* what() const noexcept override { return message_.c_str(); }
-    virtual std::string className() const { return "Exception"; }
-
-  private:
-    std::string message_;
-};
+// The root of the game's errors: the program's one error base.
+using base::Exception;
 
 // A failed file operation, with its code.
 class EInOutError : public Exception {

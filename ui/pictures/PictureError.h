@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "game/Errors.h"
+#include "base/Exception.h"
 
 namespace pellora::ui {
 
 // A picture file that cannot be loaded or a picture that cannot be decoded; the message is
 // shown to the player as it is.
-class PictureError : public game::Exception {
+class PictureError : public base::Exception {
   public:
-    using game::Exception::Exception;
+    using base::Exception::Exception;
     std::string className() const override { return "PictureError"; }
 };
 

@@ -5,7 +5,7 @@
 
 namespace pellora::ui {
 
-TimeOfDay localTimeOfDay() {
+base::TimeOfDay localTimeOfDay() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/widgets/TVrClock.h"
+#include "base/TimeOfDay.h"
 
 namespace pellora::ui {
 
 // The local time of day from the system clock.
-TimeOfDay localTimeOfDay();
+base::TimeOfDay localTimeOfDay();
 
 }  // namespace pellora::ui

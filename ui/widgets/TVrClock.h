@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "base/TimeOfDay.h"
 #include "ui/gfx/Color.h"
 #include "ui/gfx/Painter.h"
 #include "ui/toolkit/Control.h"
@@ -11,15 +12,8 @@
 
 namespace pellora::ui {
 
-struct TimeOfDay {
-    int hours = 0;  // 0 … 23
-    int minutes = 0;
-    int seconds = 0;
-    friend bool operator==(const TimeOfDay&, const TimeOfDay&) = default;
-};
-
-// Where a clock reads the time of day: the system's clock in the program, a fixed time in tests.
-using TimeOfDaySource = std::function<TimeOfDay()>;
+using base::TimeOfDay;
+using base::TimeOfDaySource;
 
 enum class TVrClockType { ctRealTime, ctElapsed, ctCustom };
 

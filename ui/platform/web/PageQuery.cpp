@@ -28,9 +28,9 @@ std::optional<std::string> pageQueryValue(const char* name) {
     return std::string(value.get());
 }
 
-TimeOfDay pageTimeOfDay() {
+base::TimeOfDay pageTimeOfDay() {
     if (const auto pinned = pageQueryValue("time")) {
-        TimeOfDay time;
+        base::TimeOfDay time;
         if (std::sscanf(pinned->c_str(), "%d:%d:%d", &time.hours, &time.minutes, &time.seconds) == 3)
             return time;
     }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/widgets/TVrClock.h"
+#include "base/TimeOfDay.h"
 
 namespace pellora::ui {
 
@@ -13,6 +13,6 @@ std::optional<std::string> pageQueryValue(const char* name);
 
 // The clock's time of day: the query's "time" (HH:MM:SS) where the address pins one, so that a
 // test sees the same picture at every load; the local time otherwise.
-TimeOfDay pageTimeOfDay();
+base::TimeOfDay pageTimeOfDay();
 
 }  // namespace pellora::ui
