@@ -90,8 +90,7 @@ int renderCaptions() {
 
 int main(int, char**) {
     // Linked as the game links it, and not started, as a start of the game does not start it.
-    if (FcGetVersion() <= 0)
-        return 1;
+    static_cast<void>(FcGetVersion());
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "least_game_window: %s\n", SDL_GetError());

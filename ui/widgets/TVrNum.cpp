@@ -108,14 +108,6 @@ void TVrNum::setAlignment(TVrNumAlignment alignment) {
     if (assignIfChanged(look_.alignment, alignment))
         invalidate();
 }
-void TVrNum::setLeadingZero(bool leadingZero) {
-    if (assignIfChanged(look_.leadingZero, leadingZero))
-        invalidate();
-}
-void TVrNum::setZeroBlank(bool zeroBlank) {
-    if (assignIfChanged(look_.zeroBlank, zeroBlank))
-        invalidate();
-}
 void TVrNum::setPalette(const TVrPalette& palette) {
     if (assignIfChanged(look_.palette, palette))
         invalidate();

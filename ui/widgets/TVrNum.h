@@ -58,10 +58,6 @@ class TVrNum : public Control {
     void setSpacing(int spacing);
     TVrNumAlignment alignment() const { return look_.alignment; }
     void setAlignment(TVrNumAlignment alignment);
-    bool leadingZero() const { return look_.leadingZero; }
-    void setLeadingZero(bool leadingZero);
-    bool zeroBlank() const { return look_.zeroBlank; }
-    void setZeroBlank(bool zeroBlank);
     const TVrPalette& palette() const { return look_.palette; }
     void setPalette(const TVrPalette& palette);
     Color color() const { return look_.color; }
