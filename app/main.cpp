@@ -13,6 +13,7 @@
 #include "assets/EmbeddedPixels.h"
 #include "game/ErrorText.h"
 #include "game/Errors.h"
+#include "hosts/posix/PosixFileAccess.h"
 #include "model/SeededRandom.h"
 #include "progressfile/FileProgressStore.h"
 #include "progressfile/PlayerDataFolder.h"
@@ -39,7 +40,8 @@ void runGame(game::GamePlatform& platform) {
     ui::Application application(app::applicationTitle(programFile));
     ui::SystemFontProvider fonts;
     ui::EventLoop loop(application, ui::DisplayOpening::Meanwhile);
-    ui::SdlCuePlayer sound(loop);
+    hosts::PosixFileAccess files;
+    ui::SdlCuePlayer sound(loop, files);
     model::SeededRandom random;
     progressfile::FileProgressStore progress(programFile.parent_path(),
                                              progressfile::playerDataFolder());
@@ -54,7 +56,8 @@ void runGame(game::GamePlatform& platform) {
                                     progress,
                                     random,
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
-                                    ui::localTimeOfDay};
+                                    ui::localTimeOfDay,
+                                    files};
     ui::TForm1 form(services);
     // Building the window's contents needs nothing of the display, which opens meanwhile; nor
     // does decoding the pictures of its first frame.

@@ -62,7 +62,6 @@ void GameFlow::prepareStartUp() {
     // The first game's strip is set now, so that the pictures prepared are the ones it shows.
     screen_.setTargetStripTapes(tapesOfLevel(level_.value()));
     const std::string background = backgroundFileOfLevel(level_.value());
-    platform_.fetchFile(background);
     if (!screen_.prepareBackground(background))
         return;
     ProgressReadAhead ahead{progress_, nullptr};
@@ -86,7 +85,6 @@ void GameFlow::startGame() {
     board_.N = tapesOfLevel(level_.value());
     screen_.setTargetStripTapes(board_.N);
     const std::string background = backgroundFileName();
-    platform_.fetchFile(background);
     screen_.loadBackground(background);
     dealTapes();
 }
@@ -191,9 +189,7 @@ void GameFlow::setLed(LedValue which, model::LedNumber& number, std::int64_t val
 void GameFlow::playCue(std::string_view fileName) {
     if (!screen_.soundEffectsOn())
         return;
-    const std::filesystem::path cue = programFolder_ / fileName;
-    platform_.fetchFile(cue);
-    screen_.playSound(cue);
+    screen_.playSound(programFolder_ / fileName);
 }
 
 void GameFlow::showProgress() {

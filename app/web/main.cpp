@@ -34,7 +34,8 @@ void runGame(game::GamePlatform& platform) {
     ui::Application application(app::applicationTitle(platform.programFilePath().string()));
     ui::PageFontProvider fonts(std::string(ui::PageFolder) + "/fonts");
     ui::EventLoop loop(application);
-    ui::SdlCuePlayer sound(loop);
+    ui::PageFileAccess files;
+    ui::SdlCuePlayer sound(loop, files);
     model::SeededRandom random;
     progresspage::PageProgressStore progress;
 
@@ -48,7 +49,8 @@ void runGame(game::GamePlatform& platform) {
                                     progress,
                                     random,
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
-                                    ui::pageTimeOfDay};
+                                    ui::pageTimeOfDay,
+                                    files};
     ui::TForm1 form(services);
 
     ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());

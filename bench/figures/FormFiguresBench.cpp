@@ -12,6 +12,7 @@
 #include <string>
 
 #include "assets/ImageFiles.h"
+#include "hosts/posix/PosixFileAccess.h"
 #include "model/Commands.h"
 #include "model/Outcome.h"
 #include "model/SeededRandom.h"
@@ -65,6 +66,7 @@ struct ShownGame {
     game::test_support::FakePlatform platform{folder.program()};
     progressfile::FileProgressStore progress{platform.programFilePath().parent_path(), {}};
     model::SeededRandom random;
+    hosts::PosixFileAccess files;
     FormServices services{application,
                           fonts,
                           sound,
@@ -74,7 +76,8 @@ struct ShownGame {
                           [](const std::string&) {},
                           [] {
                               return TimeOfDay{9, 5, 0};
-                          }};
+                          },
+                          files};
     TForm1 form{services};
     Window window{loop, form, TForm1::Caption, form.clientSize()};
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "hosts/posix/PosixFileAccess.h"
 #include "ui/form/ShownPictureFile.h"
 
 namespace pellora::bench {
@@ -29,7 +30,8 @@ std::string startPictureWork(const std::string& file);
 // The board's background: the picture on show and the loader that hands it back while its file
 // is unchanged.
 struct BoardBackground {
-    ui::ShownPictureFile files;
+    hosts::PosixFileAccess access;
+    ui::ShownPictureFile files{access};
     std::shared_ptr<ui::JpegGraphic> shown;
 };
 // The same work as START does it at a level whose picture may be on show already.

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "bench/sound/CountingHeap.h"
+#include "hosts/posix/PosixFileAccess.h"
 #include "tools/sounds/CueSynth.h"
 #include "tools/sounds/WavWriter.h"
 #include "ui/sound/CuePlayer.h"
@@ -20,13 +21,16 @@ namespace {
 
 using pellora::ui::CuePlayer;
 
+pellora::hosts::PosixFileAccess files;
+
 std::unique_ptr<CuePlayer> newPlayer() {
     static const pellora::ui::AudioEvents events = pellora::ui::registerAudioEvents();
     return std::make_unique<CuePlayer>(pellora::ui::AudioRequest{},
                                        [](const pellora::ui::AudioRequest& request) {
                                            return pellora::ui::SdlAudioOutput::open(request,
                                                                                     events);
-                                       });
+                                       },
+                                       files);
 }
 
 constexpr int LongCueSeconds = 120;
@@ -110,7 +114,7 @@ constexpr pellora::ui::AudioFormat CardFormat{pellora::ui::SampleFormat::F32, 2,
 
 std::unique_ptr<pellora::ui::CueStream> openLongCue() {
     return pellora::ui::CueStream::openFile(
-        cues().file("long.wav"), CardFormat, [](const pellora::ui::AudioFormat& from) {
+        files, cues().file("long.wav"), CardFormat, [](const pellora::ui::AudioFormat& from) {
             return pellora::ui::SdlSampleConverter::make(from, CardFormat);
         });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/EmbeddedJpegs.h"
+#include "hosts/posix/PosixFileAccess.h"
 #include "model/SeededRandom.h"
 #include "progressfile/FileProgressStore.h"
 #include "tests/game/FakePlatform.h"
@@ -102,6 +103,7 @@ class FormFixture : public ::testing::Test {
     progressfile::FileProgressStore progress{root_ / "program", {}};
     ZeroRandom random;
     std::vector<std::string> notices;
+    hosts::PosixFileAccess files;
     FormServices services{application,
                           fonts,
                           sound,
@@ -111,7 +113,8 @@ class FormFixture : public ::testing::Test {
                           [this](const std::string& text) { notices.push_back(text); },
                           [] {
                               return TimeOfDay{9, 5, 0};
-                          }};
+                          },
+                          files};
     TForm1 form{services};
 };
 

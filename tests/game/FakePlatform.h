@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <utility>
 
 #include "game/GamePlatform.h"
@@ -16,13 +15,6 @@ class FakePlatform final : public GamePlatform {
 
     std::filesystem::path programFilePath() const override { return programFile_; }
     std::uint64_t clockSeed() const override { return seed_; }
-    void fetchFile(const std::filesystem::path& path) override {
-        if (onFetch)
-            onFetch(path);
-    }
-
-    // Runs at each file the game asks to have fetched.
-    std::function<void(const std::filesystem::path&)> onFetch;
 
   private:
     std::filesystem::path programFile_;

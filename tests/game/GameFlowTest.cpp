@@ -115,15 +115,11 @@ TEST_F(GameFlowTest, FirstStartDealsLevelOneAndCreatesTheProgressFile) {
     EXPECT_EQ(flow.level(), 1);
 }
 
-TEST_F(GameFlowTest, PreparingTheStartUpFetchesAndPreparesOnlyTheFirstGamesBackground) {
-    platform.onFetch = [this](const std::filesystem::path& path) {
-        screen.calls.push_back("fetchFile " + path.string());
-    };
+TEST_F(GameFlowTest, PreparingTheStartUpPreparesOnlyTheFirstGamesBackground) {
     // Level 4 is unlocked, but the first game is always level 1's.
     writeBytes(progressPath(), "4\r\n5000\r\n");
     flow.prepareStartUp();
-    EXPECT_EQ(screen.calls, (Calls{"setTargetStripTapes 5", "fetchFile bg1.jpg",
-                                   "prepareBackground bg1.jpg"}));
+    EXPECT_EQ(screen.calls, (Calls{"setTargetStripTapes 5", "prepareBackground bg1.jpg"}));
     EXPECT_TRUE(rig.random.seeds.empty());
     EXPECT_EQ(flow.unlockedLevels(), 0);
     EXPECT_EQ(flow.board().N, 0);
@@ -224,36 +220,6 @@ TEST_F(GameFlowTest, StartWithAMissingBackgroundLeavesThePreviousGameInPlay) {
     flow.startGame();
     EXPECT_EQ(callsSince(before), (Calls{"setTargetStripTapes 7", "loadBackground bg3.jpg",
                                          "showLedValue ClicksLeft 70", "showDeal 7"}));
-}
-
-TEST_F(GameFlowTest, EachBackgroundAndCueIsFetchedJustBeforeItIsUsed) {
-    platform.onFetch = [this](const std::filesystem::path& path) {
-        screen.calls.push_back("fetchFile " + path.string());
-    };
-    startWith("2\r\n0\r\n");
-    EXPECT_EQ(callsSince(0), (Calls{"fillBoardWithBackground", "setTargetStripTapes 5",
-                                    "fetchFile bg1.jpg", "loadBackground bg1.jpg", "showDeal 5",
-                                    "showLedValue Level 2", "showStatus UnlockedLevels 2",
-                                    "showStatus HighestScore 0"}));
-    std::size_t before = mark();
-    flow.press(Command::LowerRowLeft);
-    EXPECT_EQ(callsSince(before),
-              (Calls{"setHorizontalArrowsEnabled 0", "placeTape 1 LowerSlot",
-                     "fetchFile " + dir.path() + "/3.wav", cue("3.wav"),
-                     "showLedValue ClicksLeft 49", "setHorizontalArrowsEnabled 1"}));
-    // With the sound off, no cue is fetched.
-    screen.soundOn = false;
-    before = mark();
-    flow.press(Command::UpperRowLeft);
-    EXPECT_EQ(callsSince(before), (Calls{"setHorizontalArrowsEnabled 0",
-                                         "showLedValue ClicksLeft 48",
-                                         "setHorizontalArrowsEnabled 1"}));
-    // A background that could not be fetched is a missing one.
-    screen.missingBackgrounds = {"bg2.jpg"};
-    before = mark();
-    EXPECT_EQ(errorOf([&] { flow.startGame(); }), "Exception: Cannot open file bg2.jpg");
-    EXPECT_EQ(callsSince(before),
-              (Calls{"setTargetStripTapes 6", "fetchFile bg2.jpg", "loadBackground bg2.jpg"}));
 }
 
 TEST_F(GameFlowTest, LevelButtonsStepWithinTheUnlockedRangeAndNeverDeal) {

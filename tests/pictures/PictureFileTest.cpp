@@ -12,6 +12,7 @@
 #include <jerror.h>
 // clang-format on
 
+#include "hosts/posix/PosixFileAccess.h"
 #include "tests/game/TempDir.h"
 #include "tests/pictures/JpegFixtures.h"
 #include "ui/pictures/PictureError.h"
@@ -88,19 +89,20 @@ TEST(PictureFileNames, EveryTypeHasItsDescription) {
 class PictureFileLoad : public ::testing::Test {
   protected:
     TempDir dir;
+    hosts::PosixFileAccess files;
     const std::vector<std::uint8_t> goodJpeg = makeJpeg(gradientPicture(64, 48));
 };
 
 TEST_F(PictureFileLoad, ABareNameIsLookedUpInTheCurrentDirectory) {
     writeFileBytes(dir.file("bg2.jpg"), goodJpeg);
     const InDirectory inside(dir.path());
-    const JpegGraphic picture = loadPicture("bg2.jpg");
+    const JpegGraphic picture = loadPicture(files, "bg2.jpg");
     EXPECT_EQ(picture.size(), (Size{64, 48}));
     EXPECT_FALSE(picture.isProgressive());
     EXPECT_FALSE(picture.isGreyscale());
     EXPECT_EQ(picture.pixels().size(), (Size{64, 48}));
     // Shown only in part, it decodes only that part.
-    EXPECT_EQ(loadPicture("bg2.jpg", 20).pixels().size(), (Size{64, 20}));
+    EXPECT_EQ(loadPicture(files, "bg2.jpg", 20).pixels().size(), (Size{64, 20}));
 }
 
 TEST_F(PictureFileLoad, FailuresNameTheirCause) {
@@ -138,14 +140,14 @@ TEST_F(PictureFileLoad, FailuresNameTheirCause) {
         {"real.bmp", "Cannot show Bitmaps (.bmp)"},
     }};
     for (const Case& c : cases) {
-        EXPECT_EQ(pictureErrorOf([&] { loadPicture(c.name); }), c.error) << c.name;
+        EXPECT_EQ(pictureErrorOf([&] { loadPicture(files, c.name); }), c.error) << c.name;
     }
-    EXPECT_EQ(pictureErrorOf([] { loadPicture("missing.bmp"); }), "Cannot open file missing.bmp");
+    EXPECT_EQ(pictureErrorOf([this] { loadPicture(files, "missing.bmp"); }), "Cannot open file missing.bmp");
 }
 
 TEST_F(PictureFileLoad, AnEmptyFileLoadsAndFailsOnlyAtItsFirstDrawing) {
     writeFileBytes(dir.file("bg6.jpg"), {});
-    const JpegGraphic picture = loadPicture(dir.file("bg6.jpg"));
+    const JpegGraphic picture = loadPicture(files, dir.file("bg6.jpg"));
     EXPECT_EQ(picture.size(), (Size{0, 0}));
     EXPECT_EQ(pictureErrorOf([&] { picture.pixels(); }), jpegErrorText(JERR_INPUT_EMPTY));
     EXPECT_EQ(pictureErrorOf([&] { picture.pixels(); }), "");
@@ -156,7 +158,7 @@ TEST_F(PictureFileLoad, AnUnreadableFileCannotBeOpened) {
         GTEST_SKIP() << "permissions do not stop root";
     writeFileBytes(dir.file("locked.jpg"), goodJpeg);
     ::chmod(dir.file("locked.jpg").c_str(), 0);
-    EXPECT_EQ(pictureErrorOf([&] { loadPicture(dir.file("locked.jpg")); }),
+    EXPECT_EQ(pictureErrorOf([&] { loadPicture(files, dir.file("locked.jpg")); }),
               "Cannot open file " + dir.file("locked.jpg"));
 }
 
@@ -173,21 +175,21 @@ TEST_F(PictureFileLoad, TheFileIsClosedAgainWhetherTheLoadSucceedsOrFails) {
     writeFileBytes(dir.file("other.bmp"), goodJpeg);
     const int before = openFileCount();
     for (int i = 0; i < 3; ++i) {
-        loadPicture(dir.file("good.jpg"));
-        EXPECT_FALSE(pictureErrorOf([&] { loadPicture(dir.file("bad.jpg")); }).empty());
-        EXPECT_FALSE(pictureErrorOf([&] { loadPicture(dir.file("other.bmp")); }).empty());
+        loadPicture(files, dir.file("good.jpg"));
+        EXPECT_FALSE(pictureErrorOf([&] { loadPicture(files, dir.file("bad.jpg")); }).empty());
+        EXPECT_FALSE(pictureErrorOf([&] { loadPicture(files, dir.file("other.bmp")); }).empty());
     }
     EXPECT_EQ(openFileCount(), before);
 }
 
 TEST_F(PictureFileLoad, APictureNeedsItsFileNoMoreOnceLoaded) {
     writeFileBytes(dir.file("bg1.jpg"), goodJpeg);
-    std::optional<JpegGraphic> shown = loadPicture(dir.file("bg1.jpg"));
+    std::optional<JpegGraphic> shown = loadPicture(files, dir.file("bg1.jpg"));
     // The file is replaced by something broken, then removed: a failed load leaves the
     // picture shown, and its first drawing decodes from memory.
     writeFileBytes(dir.file("bg1.jpg"), {'n', 'o', 'p', 'e'});
     try {
-        shown = loadPicture(dir.file("bg1.jpg"));
+        shown = loadPicture(files, dir.file("bg1.jpg"));
         ADD_FAILURE() << "a text file loaded as a JPEG";
     } catch (const PictureError&) {
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/EmbeddedJpegs.h"
+#include "hosts/posix/PosixFileAccess.h"
 #include "model/SeededRandom.h"
 #include "progressfile/FileProgressStore.h"
 #include "tests/game/FakePlatform.h"
@@ -131,6 +132,7 @@ class FormSoak : public ::testing::Test {
     progressfile::FileProgressStore progressStore_{programDir(), {}};
     model::SeededRandom random_;
     std::vector<std::string> notices_;
+    hosts::PosixFileAccess files_;
     FormServices services_{application_,
                            fonts_,
                            sound_,
@@ -140,7 +142,8 @@ class FormSoak : public ::testing::Test {
                            [this](const std::string& text) { notices_.push_back(text); },
                            [] {
                                return TimeOfDay{23, 59, 59};
-                           }};
+                           },
+                           files_};
     std::unique_ptr<TForm1> form_;
     ProgressWatch progress_{(programDir() / "pellora.hs").string()};
     int events_ = 0;

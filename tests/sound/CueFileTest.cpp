@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "hosts/posix/PosixFileAccess.h"
 #include "tests/sound/SoundTestSupport.h"
 #include "ui/sound/CueFile.h"
 
@@ -13,6 +14,8 @@ using Bytes = std::vector<std::uint8_t>;
 using test_support::TempFolder;
 using test_support::writeFile;
 
+hosts::PosixFileAccess files;
+
 // Small reads come from a window of the file; they must agree with the file wherever they fall.
 TEST(CueFile, ReadsEveryPieceAsTheFileHoldsIt) {
     const TempFolder folder;
@@ -22,7 +25,7 @@ TEST(CueFile, ReadsEveryPieceAsTheFileHoldsIt) {
         bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
     }
     writeFile(path, bytes);
-    const std::unique_ptr<CueFile> file = CueFile::open(path);
+    const std::unique_ptr<CueFile> file = CueFile::open(files, path);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->size(), bytes.size());
 
@@ -54,7 +57,7 @@ TEST(CueFile, GivesNothingForWhatIsNotARegularFile) {
     };
     for (const auto& [name, path] : cases) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(CueFile::open(path), nullptr);
+        EXPECT_EQ(CueFile::open(files, path), nullptr);
     }
 }
 

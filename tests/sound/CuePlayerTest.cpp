@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "hosts/posix/PosixFileAccess.h"
 #include "tests/sound/SoundTestSupport.h"
 #include "tools/sounds/WavWriter.h"
 #include "ui/sound/AlertSound.h"
@@ -175,7 +176,8 @@ class DiskAudio : public ::testing::Test {
 
     void usePlayer(const AudioRequest& request) {
         player_.reset();
-        player_ = std::make_unique<CuePlayer>(request, probe_.opener(), [this] { return now_; });
+        player_ = std::make_unique<CuePlayer>(request, probe_.opener(), files_,
+                                              [this] { return now_; });
     }
 
     std::string writeCue(const std::string& name, const Samples& samples, int rate = Rate) {
@@ -203,6 +205,7 @@ class DiskAudio : public ::testing::Test {
     std::string output_ = folder_.file("device-output.raw");
     OutputProbe probe_;
     std::chrono::steady_clock::time_point now_{};
+    hosts::PosixFileAccess files_;
     std::unique_ptr<CuePlayer> player_;
 };
 
@@ -453,7 +456,8 @@ TEST(CuePlayer, WithoutAnAudioDeviceCuesAreSilentAndHarmless) {
         SCOPED_TRACE(driver);
         ::setenv("SDL_AUDIODRIVER", driver, 1);
         OutputProbe probe;
-        CuePlayer player({}, probe.opener());
+        hosts::PosixFileAccess files;
+        CuePlayer player({}, probe.opener(), files);
         player.play(cue);
         player.play(folder.file("missing.wav"));
         player.play(cue);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "hosts/posix/PosixFileAccess.h"
 #include "tests/sound/SoundTestSupport.h"
 #include "tools/sounds/WavWriter.h"
 #include "ui/sound/AlertSound.h"
@@ -28,7 +29,8 @@ MakeSampleConverter converterTo(const AudioFormat& device) {
 }
 
 std::unique_ptr<CueStream> openFile(const std::string& path, const AudioFormat& device) {
-    return CueStream::openFile(path, device, converterTo(device));
+    static hosts::PosixFileAccess files;
+    return CueStream::openFile(files, path, device, converterTo(device));
 }
 
 // `frames` frames of one little-endian sample value of `width` bytes in every channel.

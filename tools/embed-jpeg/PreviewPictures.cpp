@@ -14,6 +14,7 @@
 #include "assets/ImageFiles.h"
 #include "assets/LevelPictures.h"
 #include "assets/TapePictures.h"
+#include "hosts/posix/PosixFileAccess.h"
 #include "ui/gfx/Painter.h"
 #include "ui/pictures/JpegGraphic.h"
 #include "ui/pictures/PictureFile.h"
@@ -102,10 +103,11 @@ int main(int argc, char** argv) {
 
         const int files = argc - 2;
         if (files > 0) {
+            pellora::hosts::PosixFileAccess access;
             Bitmap sheet(2 * 400 + 4, ((files + 1) / 2) * 204, pellora::ui::colors::White);
             for (int i = 0; i < files; ++i) {
                 const Bitmap picture =
-                    pellora::ui::toBitmap(pellora::ui::loadPicture(argv[i + 2]).pixels());
+                    pellora::ui::toBitmap(pellora::ui::loadPicture(access, argv[i + 2]).pixels());
                 for (int y = 0; y < std::min(200, picture.height() / 2); ++y)
                     for (int x = 0; x < std::min(400, picture.width() / 2); ++x)
                         sheet.set((i % 2) * 404 + x, (i / 2) * 204 + y, picture.at(2 * x, 2 * y));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "hosts/posix/PosixFileAccess.h"
 #include "model/SeededRandom.h"
 #include "progressfile/FileProgressStore.h"
 #include "ui/form/Pellora1.h"
@@ -30,7 +31,7 @@ struct HeadlessPins {
 bool readPin(const char* argument, HeadlessPins& pins);
 
 // The game's main window built as the program builds it, with everything it needs but a display
-// and a sound card: the system's fonts, silent cues, the program's progress file, a fresh
+// and a sound card: the system's fonts and files, silent cues, the program's progress file, a fresh
 // random deal and the local clock. Its start-up runs only when it is given the focus.
 class HeadlessGameWindow {
   public:
@@ -64,6 +65,7 @@ class HeadlessGameWindow {
     Platform platform_;
     progressfile::FileProgressStore progress_;
     model::SeededRandom random_;
+    hosts::PosixFileAccess files_;
     ui::TForm1 form_;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/FileAccess.h"
 #include "game/GameFlow.h"
 #include "game/GamePlatform.h"
 #include "game/GameScreen.h"
@@ -48,6 +49,8 @@ struct FormServices {
     std::function<void(const std::string&)> showNotice;
     // Read once, when the window is built, for the clock display.
     TimeOfDaySource timeOfDay;
+    // Where the level backgrounds are read from.
+    base::FileAccess& files;
 };
 
 // The game's one window: title strip, board and status strip with their 54 controls, and the

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "base/FileAccess.h"
 #include "ui/pictures/JpegGraphic.h"
-#include "ui/pictures/PictureFileStamp.h"
 
 namespace pellora::ui {
 
@@ -15,15 +15,18 @@ namespace pellora::ui {
 // watched, never kept: it lives as long as the control shows it.
 class ShownPictureFile {
   public:
+    explicit ShownPictureFile(base::FileAccess& files) : files_(files) {}
+
     // The picture of `fileName` showing its top `shownRows` rows, as loadPicture gives it and
     // with its errors; the one on show when that came from the same file with the same stamp.
     // A picture whose decoding failed is loaded again, so its error is told again.
     std::shared_ptr<JpegGraphic> load(const std::string& fileName, int shownRows);
 
   private:
+    base::FileAccess& files_;
     std::string fileName_;
     int shownRows_ = 0;
-    std::optional<PictureFileStamp> stamp_;
+    std::optional<base::FileStamp> stamp_;
     std::weak_ptr<JpegGraphic> shown_;
 };
 

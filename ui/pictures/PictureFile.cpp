@@ -1,13 +1,8 @@
 #include "ui/pictures/PictureFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -42,38 +37,11 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-// A file opened for reading. Only regular files are accepted: a FIFO or a device could
-// block or never end.
-FileDescriptor openPictureFile(const std::string& fileName) {
-    FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw PictureError("Cannot open file " + fileName);
-    return file;
-}
-
 // The rest of the file, or nothing when it holds more than `limit` bytes.
-std::optional<std::vector<std::uint8_t>> readToEnd(const FileDescriptor& file,
+std::optional<std::vector<std::uint8_t>> readToEnd(base::ReadableFile& file,
                                                    const std::string& fileName, std::size_t limit) {
-    struct stat status {};
-    ::fstat(file.get(), &status);
-    const auto expected = static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0));
+    const std::optional<base::FileStamp> stamp = file.stamp();
+    const std::uint64_t expected = stamp ? stamp->size : 0;
     if (expected > limit)
         return std::nullopt;
     // The file may still grow or shrink while it is read: read to its end, within the limit.
@@ -84,16 +52,15 @@ std::optional<std::vector<std::uint8_t>> readToEnd(const FileDescriptor& file,
     for (;;) {
         if (filled == bytes.size())
             bytes.resize(std::min(limit + 1, 2 * filled));
-        const ::ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
+        const std::optional<std::size_t> got =
+            file.readAt(filled, std::span(bytes).subspan(filled));
+        if (!got)
             throw PictureError("Cannot open file " + fileName);
-        if (got == 0) {
+        if (*got == 0) {
             bytes.resize(filled);
             return bytes;
         }
-        filled += static_cast<std::size_t>(got);
+        filled += *got;
         if (filled > limit)
             return std::nullopt;
     }
@@ -132,13 +99,17 @@ PictureType pictureTypeOf(std::string_view fileName) {
     throw PictureError("Unknown picture file extension (." + extension + ")");
 }
 
-JpegGraphic loadPicture(const std::string& fileName, int shownRows) {
+JpegGraphic loadPicture(base::FileAccess& files, const std::string& fileName, int shownRows) {
     const PictureType type = pictureTypeOf(fileName);
-    const FileDescriptor file = openPictureFile(fileName);
+    // Only regular files are accepted: a FIFO or a device could block or never end.
+    const std::unique_ptr<base::ReadableFile> file = files.openRegular(fileName);
+    if (!file)
+        throw PictureError("Cannot open file " + fileName);
     if (type != PictureType::Jpeg)
         throw PictureError("Cannot show " + std::string(pictureTypeDescription(type)) + " (." +
                            pictureFileExtension(fileName) + ")");
-    std::optional<std::vector<std::uint8_t>> bytes = readToEnd(file, fileName, MaxPictureFileBytes);
+    std::optional<std::vector<std::uint8_t>> bytes =
+        readToEnd(*file, fileName, MaxPictureFileBytes);
     if (!bytes)
         throw jpegError(JERR_IMAGE_TOO_BIG);
     return JpegGraphic(std::move(*bytes), shownRows);

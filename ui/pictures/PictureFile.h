@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/FileAccess.h"
 #include "ui/pictures/JpegGraphic.h"
 
 namespace pellora::ui {
@@ -28,9 +29,9 @@ PictureType pictureTypeOf(std::string_view fileName);
 // anywhere near it.
 inline constexpr std::size_t MaxPictureFileBytes = std::size_t{64} << 20;
 
-// Loads the picture file `fileName`, resolved against the current directory when it names
-// none, to show at most its top `shownRows` rows. The file is read whole and closed again; a
-// JPEG picture's header is read at once and its pixels wait for the first drawing. Throws
+// Loads the picture file `fileName` through `files`, resolved against the current directory
+// when it names none, to show at most its top `shownRows` rows. The file is read whole and closed
+// again; a JPEG picture's header is read at once and its pixels wait for the first drawing. Throws
 // PictureError:
 //  - "Unknown picture file extension (.<ext>)" for an unknown extension;
 //  - "Cannot open file <fileName>" when the file cannot be opened or read, or is no regular
@@ -40,6 +41,7 @@ inline constexpr std::size_t MaxPictureFileBytes = std::size_t{64} << 20;
 //    than MaxPictureFileBytes;
 //  - "Cannot show <description> (.<ext>)" for the known types other than JPEG.
 // Nothing is kept from a failed load.
-JpegGraphic loadPicture(const std::string& fileName, int shownRows = JpegGraphic::AllRows);
+JpegGraphic loadPicture(base::FileAccess& files, const std::string& fileName,
+                        int shownRows = JpegGraphic::AllRows);
 
 }  // namespace pellora::ui

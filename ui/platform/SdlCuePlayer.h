@@ -13,7 +13,7 @@ class EventLoop;
 // next cue opens another). Lives no longer than the loop.
 class SdlCuePlayer {
   public:
-    explicit SdlCuePlayer(EventLoop& loop);
+    SdlCuePlayer(EventLoop& loop, base::FileAccess& files);
     SdlCuePlayer(const SdlCuePlayer&) = delete;
     SdlCuePlayer& operator=(const SdlCuePlayer&) = delete;
 

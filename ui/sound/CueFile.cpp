@@ -1,30 +1,23 @@
 #include "ui/sound/CueFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
+#include <optional>
+#include <utility>
 
 namespace pellora::ui {
 
-std::unique_ptr<CueFile> CueFile::open(const std::string& path) {
-    // Non-blocking open, so that a named pipe in the file's place cannot hang the window.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
+std::unique_ptr<CueFile> CueFile::open(base::FileAccess& files, const std::string& path) {
+    std::unique_ptr<base::ReadableFile> file = files.openRegular(path);
+    if (!file)
         return nullptr;
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    auto file = std::make_unique<CueFile>(OpenedKey{}, fd, info);
-    return regular ? std::move(file) : nullptr;
+    const std::optional<base::FileStamp> opened = file->stamp();
+    if (!opened)
+        return nullptr;
+    return std::make_unique<CueFile>(OpenedKey{}, std::move(file), *opened);
 }
 
-CueFile::CueFile(OpenedKey, int fd, const struct stat& opened) : fd_(fd), opened_(opened) {}
-
-CueFile::~CueFile() {
-    ::close(fd_);
-}
+CueFile::CueFile(OpenedKey, std::unique_ptr<base::ReadableFile> file, const base::FileStamp& opened)
+    : file_(std::move(file)), opened_(opened) {}
 
 bool CueFile::read(std::uint64_t offset, std::span<std::uint8_t> into) {
     if (into.size() >= WindowBytes)  // a block of samples: no use copying it twice
@@ -49,25 +42,13 @@ bool CueFile::read(std::uint64_t offset, std::span<std::uint8_t> into) {
 bool CueFile::readFully(std::uint64_t offset, std::span<std::uint8_t> into) const {
     std::size_t filled = 0;
     while (filled < into.size()) {
-        const ssize_t got = ::pread(fd_, into.data() + filled, into.size() - filled,
-                                    static_cast<off_t>(offset + filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
+        const std::optional<std::size_t> got = file_->readAt(offset + filled, into.subspan(filled));
+        if (!got || *got == 0)
             return false;  // a read error, or the file shrank under us
-        filled += static_cast<std::size_t>(got);
+        filled += *got;
     }
     // Asked after the read: bytes read before any change are the file as it was opened.
-    return unchangedSinceOpened();
-}
-
-bool CueFile::unchangedSinceOpened() const {
-    struct stat now {};
-    const auto same = [](const timespec& a, const timespec& b) {
-        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-    };
-    return ::fstat(fd_, &now) == 0 && now.st_size == opened_.st_size &&
-           same(now.st_mtim, opened_.st_mtim) && same(now.st_ctim, opened_.st_ctim);
+    return file_->stamp() == opened_;
 }
 
 }  // namespace pellora::ui

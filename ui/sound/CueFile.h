@@ -1,12 +1,11 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "base/FileAccess.h"
 #include "ui/sound/RandomAccessBytes.h"
 
 namespace pellora::ui {
@@ -24,25 +23,21 @@ class CueFile final : public RandomAccessBytes {
   public:
     // Nothing for what is not a regular file that can be opened: missing, unreadable, a
     // directory, a device or a pipe.
-    static std::unique_ptr<CueFile> open(const std::string& path);
+    static std::unique_ptr<CueFile> open(base::FileAccess& files, const std::string& path);
 
-    CueFile(OpenedKey, int fd, const struct stat& opened);
-    CueFile(const CueFile&) = delete;
-    CueFile& operator=(const CueFile&) = delete;
-    ~CueFile() override;
+    CueFile(OpenedKey, std::unique_ptr<base::ReadableFile> file, const base::FileStamp& opened);
 
     // The size when the file was opened.
-    std::uint64_t size() const override { return static_cast<std::uint64_t>(opened_.st_size); }
+    std::uint64_t size() const override { return opened_.size; }
     bool read(std::uint64_t offset, std::span<std::uint8_t> into) override;
 
   private:
     bool readFully(std::uint64_t offset, std::span<std::uint8_t> into) const;
-    bool unchangedSinceOpened() const;
 
     static constexpr std::size_t WindowBytes = 4096;
 
-    int fd_;
-    struct stat opened_;
+    std::unique_ptr<base::ReadableFile> file_;
+    base::FileStamp opened_;
     std::array<std::uint8_t, WindowBytes> window_{};
     std::uint64_t windowOffset_ = 0;
     std::size_t windowBytes_ = 0;

@@ -11,8 +11,10 @@ constexpr std::size_t BlockFrames = 4096;
 
 }  // namespace
 
-CuePlayer::CuePlayer(AudioRequest request, OpenAudioOutput openOutput, Clock clock)
-    : request_(request), openOutput_(std::move(openOutput)), clock_(std::move(clock)) {}
+CuePlayer::CuePlayer(AudioRequest request, OpenAudioOutput openOutput, base::FileAccess& files,
+                     Clock clock)
+    : request_(request), openOutput_(std::move(openOutput)), files_(files),
+      clock_(std::move(clock)) {}
 
 void CuePlayer::play(const std::string& fullPath) noexcept {
     try {
@@ -92,7 +94,7 @@ MakeSampleConverter CuePlayer::converterMaker() const {
 }
 
 std::unique_ptr<CueStream> CuePlayer::streamFor(const std::string& path) {
-    if (auto stream = CueStream::openFile(path, output_->format(), converterMaker()))
+    if (auto stream = CueStream::openFile(files_, path, output_->format(), converterMaker()))
         return stream;
     return alertStream();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/FileAccess.h"
 #include "ui/sound/AlertSound.h"
 #include "ui/sound/AudioOutput.h"
 #include "ui/sound/CueStream.h"
@@ -29,7 +30,8 @@ class CuePlayer final : public SoundPlayer {
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     static constexpr std::chrono::seconds RetryAfter{10};
 
-    CuePlayer(AudioRequest request, OpenAudioOutput openOutput,
+    // The cues' files are read through `files`.
+    CuePlayer(AudioRequest request, OpenAudioOutput openOutput, base::FileAccess& files,
               Clock clock = &std::chrono::steady_clock::now);
 
     void play(const std::string& fullPath) noexcept override;
@@ -49,6 +51,7 @@ class CuePlayer final : public SoundPlayer {
 
     AudioRequest request_;
     OpenAudioOutput openOutput_;
+    base::FileAccess& files_;
     Clock clock_;
     std::optional<std::chrono::steady_clock::time_point> nextTry_;
     // Built at the first cue that needs it, and outliving the cue that may be playing it.

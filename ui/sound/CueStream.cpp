@@ -41,9 +41,10 @@ AudioFormat convertedFrom(const WavSamples& samples) {
 
 }  // namespace
 
-std::unique_ptr<CueStream> CueStream::openFile(const std::string& path, const AudioFormat& device,
+std::unique_ptr<CueStream> CueStream::openFile(base::FileAccess& files, const std::string& path,
+                                               const AudioFormat& device,
                                                const MakeSampleConverter& makeConverter) {
-    std::unique_ptr<CueFile> file = CueFile::open(path);
+    std::unique_ptr<CueFile> file = CueFile::open(files, path);
     if (!file)
         return nullptr;
     std::optional<WavSamples> samples = parseWav(*file);

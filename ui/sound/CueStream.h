@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/FileAccess.h"
 #include "ui/sound/AudioFormat.h"
 #include "ui/sound/RandomAccessBytes.h"
 #include "ui/sound/SampleConverter.h"
@@ -29,7 +30,8 @@ class CueStream {
 
   public:
     // The cue of a WAV file; nothing when it is not one that can be played.
-    static std::unique_ptr<CueStream> openFile(const std::string& path, const AudioFormat& device,
+    static std::unique_ptr<CueStream> openFile(base::FileAccess& files, const std::string& path,
+                                               const AudioFormat& device,
                                                const MakeSampleConverter& makeConverter);
     // Nothing when this layout cannot be converted to the device's.
     static std::unique_ptr<CueStream> open(std::unique_ptr<RandomAccessBytes> source,

@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "ui/platform/web/PageGamePlatform.h"
+#include "ui/platform/web/PageGamePlatform.h"  // PageFolder
 
 EM_JS(void, sleepUntilPageFileFetched, (const char* path), {
     Asyncify.handleSleep(function(wakeUp) {
@@ -31,6 +31,16 @@ void fetchPageFile(const std::filesystem::path& path) {
 
 void fetchPageFilesLater() {
     startFetchingPageFiles();
+}
+
+std::unique_ptr<base::ReadableFile> PageFileAccess::openRegular(const std::string& name) {
+    fetchPageFile(name);
+    return fetched_.openRegular(name);
+}
+
+std::optional<base::FileStamp> PageFileAccess::stamp(const std::string& name) {
+    fetchPageFile(name);
+    return fetched_.stamp(name);
 }
 
 }  // namespace pellora::ui

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "base/FileAccess.h"
+#include "hosts/posix/PosixFileAccess.h"
+
 namespace pellora::ui {
 
 // The page's data holds only what its first frame shows; its other files (the other levels'
@@ -15,5 +18,17 @@ void fetchPageFile(const std::filesystem::path& path);
 
 // Starts fetching every file of the page that its data left out, without waiting for them.
 void fetchPageFilesLater();
+
+// The page's files as the game reads them: a file the page's data left out is fetched before it
+// is looked at, so the game never needs to know which files come later. One that cannot be
+// fetched is missing.
+class PageFileAccess final : public base::FileAccess {
+  public:
+    std::unique_ptr<base::ReadableFile> openRegular(const std::string& name) override;
+    std::optional<base::FileStamp> stamp(const std::string& name) override;
+
+  private:
+    hosts::PosixFileAccess fetched_;
+};
 
 }  // namespace pellora::ui

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "ui/platform/web/PageFiles.h"
 #include "ui/platform/web/PageQuery.h"
 
 namespace pellora::ui {
@@ -19,10 +18,6 @@ std::uint64_t PageGamePlatform::clockSeed() const {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-}
-
-void PageGamePlatform::fetchFile(const std::filesystem::path& path) {
-    fetchPageFile(path);
 }
 
 }  // namespace pellora::ui

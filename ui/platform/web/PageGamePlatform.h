@@ -15,8 +15,6 @@ class PageGamePlatform final : public game::GamePlatform {
   public:
     std::filesystem::path programFilePath() const override;
     std::uint64_t clockSeed() const override;
-    // Fetches a background or cue that the page's data left out (PageFiles.h).
-    void fetchFile(const std::filesystem::path& path) override;
 };
 
 }  // namespace pellora::ui
