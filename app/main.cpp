@@ -75,9 +75,17 @@ void runGame(game::GamePlatform& platform) {
 
     ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());
     ui::scaleForDensity(form, fonts, ui::screenDensity(window.handle()));
+    constexpr ui::Size Frame{ui::TForm1::OuterSize.width - ui::TForm1::LaidOutClientSize.width,
+                             ui::TForm1::OuterSize.height - ui::TForm1::LaidOutClientSize.height};
+    const ui::Rect room = window.workArea();
+    window.setClientSize(ui::openingClientSize(
+        form.clientSize(), ui::TForm1::LaidOutClientSize,
+        {room.width - Frame.width, room.height - Frame.height}));
     // Drawing the icon takes a while, and nothing in the first frame needs it.
     loop.runWhenIdle([&window] { window.setIcon(assets::windowIcon()); });
-    window.setFirstPosition(ui::desktopCentredPosition(ui::desktopBounds(), ui::TForm1::OuterSize));
+    const ui::Size client = form.clientSize();
+    window.setFirstPosition(ui::desktopCentredPosition(
+        ui::desktopBounds(), {client.width + Frame.width, client.height + Frame.height}));
     loop.run(window);
     // A win whose save found the file locked is saved now. The window is gone and the loop
     // shows no more boxes, so a failure can only be told on standard error.

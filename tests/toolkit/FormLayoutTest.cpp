@@ -144,15 +144,13 @@ TEST(DensityScalingTest, RoundsHalvesAwayFromZero) {
     EXPECT_EQ(scaleRounded(0, 5, 4), 0);
 }
 
-TEST(DensityScalingTest, ScalesEdgesAndFontsByTheLineHeightRatio) {
+TEST(DensityScalingTest, ScalesEdgesFontsAndTheWindowByTheDensity) {
     SystemFontProvider fonts;
     StripLayout layout;
     Label label{"Label5", fonts};
     label.setFont({"Arial", 15});
     label.setCaption("1");
     place(label, layout.bottom, {191, 26, 0, 0});
-    const int at96 = fonts.font({"Arial", 12})->lineHeight();
-    const int at144 = fonts.font({"Arial", 18})->lineHeight();
 
     scaleForDensity(layout.form, fonts, 96);
     EXPECT_EQ(layout.corner.bounds(), (Rect{684, 22, 99, 34}));
@@ -160,16 +158,17 @@ TEST(DensityScalingTest, ScalesEdgesAndFontsByTheLineHeightRatio) {
 
     scaleForDensity(layout.form, fonts, 144);
     EXPECT_EQ(layout.form.font().height, 18);
-    const auto s = [&](int v) { return scaleRounded(v, at144, at96); };
+    const auto s = [&](int v) { return scaleRounded(v, 3, 2); };
     EXPECT_EQ(layout.corner.bounds(),
               (Rect{s(684), s(22), s(684 + 99) - s(684), s(22 + 34) - s(22)}));
     EXPECT_EQ(layout.inset.bounds().left, s(712));
     EXPECT_EQ(label.font().height, s(15));
     EXPECT_EQ(label.left(), s(191));
-    // Aligned strips are placed again from their scaled heights; the form keeps its size.
-    EXPECT_EQ(layout.top.bounds(), (Rect{0, 0, 802, s(61)}));
-    EXPECT_EQ(layout.board.bounds(), (Rect{0, s(61), 802, s(463) - s(61)}));
-    EXPECT_EQ(layout.form.size(), (Size{802, 535}));
+    // The window grows with its contents, and the aligned strips are placed again in it.
+    EXPECT_EQ(layout.form.clientSize(), (Size{s(802), s(535)}));
+    EXPECT_EQ(layout.top.bounds(), (Rect{0, 0, s(802), s(61)}));
+    EXPECT_EQ(layout.board.bounds(), (Rect{0, s(61), s(802), s(463) - s(61)}));
+    EXPECT_EQ(layout.form.densityScale(), (DensityScale{3, 2}));
 }
 
 TEST(ImageTest, DrawsThePictureUnscaledFromItsCornerAndLetsTheRestShowThrough) {

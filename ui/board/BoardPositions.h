@@ -5,8 +5,9 @@
 
 namespace pellora::ui {
 
-// Where things stand on the board panel, relative to its outer top-left corner. Tape buttons
-// are 44 wide, so neighbouring places on a rod touch.
+// Where things stand on the board panel, relative to its outer top-left corner, at 96 dpi (at
+// another density each is scaled as the layout is). Tape buttons are 44 wide, so neighbouring
+// places on a rod touch.
 inline constexpr int TapeButtonWidth = 44;
 inline constexpr int TapeButtonHeight = 104;
 // The two rows hang each tape across its rod: the upper rod pictures span rows 53 … 103, the
@@ -42,6 +43,10 @@ constexpr Point tapeButtonTopLeft(model::Place place) {
 constexpr Point laidOutTapeTopLeft(model::TapeId tape) {
     return {4 + TapeButtonWidth * (tape - 1), LowerRowTop};
 }
+
+// The left edges of the two pictures whose widths change with the game.
+inline constexpr int UpperRodLeft = 91;
+inline constexpr int TargetStripLeft = 4;
 
 // The upper rod reaches just past the last top-rod place of a game with `tapeCount` tapes.
 constexpr int upperRodWidth(int tapeCount) {

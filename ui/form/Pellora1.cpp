@@ -97,6 +97,12 @@ void setUpLed(TVrNum& led, Control& parent, Rect bounds, int digits, int max, in
     led.setValue(value);
 }
 
+// Gives a control whose left edge stays the width `laidOutWidth` has at 96 dpi, its right edge
+// scaled as the layout's edges are.
+void setLaidOutWidth(Control& control, int laidOutLeft, int laidOutWidth, DensityScale scale) {
+    control.setWidth(scale.of(laidOutLeft + laidOutWidth) - scale.of(laidOutLeft));
+}
+
 void setUpGlyphButton(TSpeedButton& button, Control& parent, Rect bounds, Bitmap glyph, bool flat) {
     place(button, parent, bounds);
     button.setFlat(flat);
@@ -177,7 +183,7 @@ void TForm1::layOutBoard() {
     // One rod picture serves all four rod controls, so it is decoded once.
     const auto rod = std::make_shared<JpegGraphic>(JpegGraphic::fromBytes(assets::rodJpeg()));
     place(Image2, Panel3, {686, 53, 26, 50});
-    place(pBar1, Panel3, {91, 53, 550, 50});
+    place(pBar1, Panel3, {UpperRodLeft, 53, 550, 50});
     place(pBar2, Panel3, {1, 191, 640, 50});
     place(pBar3, Panel3, {686, 191, 115, 50});
     for (TImage* bar : {&Image2, &pBar1, &pBar2, &pBar3})
@@ -193,7 +199,7 @@ void TForm1::layOutBoard() {
         button.setGlyphMaker([tape] { return assets::buildTapePicture(tape); });
     }
 
-    place(Image5, Panel3, {4, 276, 616, 125});
+    place(Image5, Panel3, {TargetStripLeft, 276, 616, 125});
     setTargetStripTapes(model::MaxTapes);
 
     setUpPanel(Panel4, Panel3, {712, 0, 89, 141}, 1, 0);
@@ -265,7 +271,7 @@ void TForm1::connectHandlers() {
 void TForm1::showDeal(const model::Board& board) {
     for (model::TapeId tape = 1; tape <= model::MaxTapes; ++tape)
         tapeButton(tape).setVisible(tape <= board.N);
-    pBar1.setWidth(upperRodWidth(board.N));
+    setLaidOutWidth(pBar1, UpperRodLeft, upperRodWidth(board.N), densityScale());
     using model::PlaceKind;
     for (int p = 1; p <= board.TopRod.count; ++p)
         placeTape(board.TopRod.at(p), {PlaceKind::TopRod, p});
@@ -276,16 +282,18 @@ void TForm1::showDeal(const model::Board& board) {
 }
 
 void TForm1::placeTape(model::TapeId tape, model::Place place) {
-    TSpeedButton& button = tapeButton(tape);
     const Point at = tapeButtonTopLeft(place);
-    button.setBounds({at.x, at.y, button.width(), button.height()});
+    tapeButton(tape).setBounds(
+        densityScale().of(Rect{at.x, at.y, TapeButtonWidth, TapeButtonHeight}));
 }
 
 void TForm1::setTargetStripTapes(int n) {
     const int width = targetStripWidth(n);
-    if (Image5.picture() != nullptr && Image5.width() == width)
+    const DensityScale scale = densityScale();
+    if (Image5.picture() != nullptr &&
+        Image5.width() == scale.of(TargetStripLeft + width) - scale.of(TargetStripLeft))
         return;
-    Image5.setWidth(width);
+    setLaidOutWidth(Image5, TargetStripLeft, width, scale);
     // Only the cells of the tapes in play are decoded: a level-1 game shows five of the fourteen.
     Image5.setPicture(std::make_shared<JpegGraphic>(
         JpegGraphic::fromBytes(assets::targetStripJpeg(), width)));
@@ -298,13 +306,18 @@ void TForm1::fillBoardWithBackground() {
 void TForm1::loadBackground(const std::string& fileName) {
     // Held while the file is looked at, so that a prepared picture of it is taken as it is.
     const std::shared_ptr<JpegGraphic> prepared = std::exchange(preparedBackground_, nullptr);
-    // The board clips its background to its own height, however wide the window grows.
-    Image1.setPicture(background_.load(fileName, Panel3.height()));
+    Image1.setPicture(background_.load(fileName, backgroundRows()));
+}
+
+int TForm1::backgroundRows() const {
+    // The board clips its background to its own height, however wide the window grows; at a
+    // higher density it shows the rows it shows at 96 dpi, enlarged.
+    return densityScale().sourceLengthOf(Panel3.height());
 }
 
 bool TForm1::prepareBackground(const std::string& fileName) {
     try {
-        preparedBackground_ = background_.load(fileName, Panel3.height());
+        preparedBackground_ = background_.load(fileName, backgroundRows());
     } catch (const std::exception&) {
         // Loaded again by the start-up, which reports the error.
         return false;

@@ -152,6 +152,8 @@ class TForm1 : public Form, private game::GameScreen {
     void layOutLevelPanel();
     void layOutArrowPad();
     void connectHandlers();
+    // How many rows of a background picture the board can show.
+    int backgroundRows() const;
 
     // What the game asks of the window.
     void showDeal(const model::Board& board) override;

@@ -102,6 +102,19 @@ Rect Window::displayBounds() const {
     return rectOf(r);
 }
 
+Rect Window::workArea() const {
+    const int index = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(index, &r) != 0)
+        return displayBounds();
+    return rectOf(r);
+}
+
+void Window::setClientSize(Size size) {
+    SDL_SetWindowSize(window_, std::max(size.width, 1), std::max(size.height, 1));
+    form_->resize(size);
+}
+
 void Window::centreFrameOn(const Rect& area) {
     const auto frame = frameExtents(window_);
     setFirstPosition(frameCentredOn(area, form_->clientSize(), frame.value_or(FrameExtents{})));

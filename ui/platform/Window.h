@@ -54,6 +54,10 @@ class Window final : private Presenter {
     void setClientPosition(Point topLeft);
     // The bounds of the display that shows (most of) the window.
     Rect displayBounds() const;
+    // That display's bounds less the desktop's panels and docks.
+    Rect workArea() const;
+    // Resizes the client area, and the form with it.
+    void setClientSize(Size size);
 
     // Has the window first show with its frame, as the window manager draws it, centred on
     // `area`. The frame's size told before the window is mapped is only the window manager's

@@ -129,6 +129,13 @@ void Control::setEnabled(bool enabled) {
     enabledChanged();
 }
 
+void Control::setDensityScale(DensityScale scale) {
+    if (!assignIfChanged(densityScale_, scale))
+        return;
+    densityScaleChanged();
+    invalidate();
+}
+
 bool Control::canFocus() const {
     return stacksAbovePlainControls() && isTabStop() && showing() && enabledWithParents();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/gfx/DensityScale.h"
 #include "ui/gfx/Geometry.h"
 #include "ui/text/Font.h"
 
@@ -98,6 +99,11 @@ class Control {
     virtual std::optional<FontSpec> ownFont() const { return std::nullopt; }
     virtual void setOwnFont(const FontSpec&) {}
 
+    // How much larger than at 96 dpi the control draws what it draws itself (its lines, bevels
+    // and pictures); its place and size are scaled by whoever fits the layout to the density.
+    DensityScale densityScale() const { return densityScale_; }
+    void setDensityScale(DensityScale scale);
+
     // The area that aligned children share, in this control's own coordinates.
     virtual Rect alignArea() const { return {0, 0, bounds_.width, bounds_.height}; }
     // Places the aligned children: those aligned to the top in the order of their top edges
@@ -155,6 +161,8 @@ class Control {
     // Called after the size changed or an aligned child changed, to re-run the alignment.
     virtual void boundsChanged(const Rect& /*old*/) {}
     virtual void enabledChanged() { invalidate(); }
+    // Called after the density scale changed, for a control that keeps scaled pictures.
+    virtual void densityScaleChanged() {}
     // Called on the root when a control below it is hidden, disabled or destroyed, so that the
     // window can drop its pointer capture, hover or focus on it.
     virtual void descendantLost(Control& /*control*/) {}
@@ -178,6 +186,7 @@ class Control {
     bool enabled_ = true;
     bool aligning_ = false;
     int tabOrder_ = 0;
+    DensityScale densityScale_;
     RepaintTarget* repaintTarget_ = nullptr;
     Point scrollOffset_;
 };

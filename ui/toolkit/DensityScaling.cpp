@@ -1,6 +1,7 @@
 #include "ui/toolkit/DensityScaling.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <numeric>
 
 #include "ui/toolkit/Form.h"
 
@@ -8,19 +9,15 @@ namespace pellora::ui {
 
 namespace {
 
-void scaleControls(Control& parent, int numerator, int denominator) {
+void scaleControls(Control& parent, DensityScale scale) {
     for (Control* c : parent.children()) {
-        const Rect r = c->bounds();
-        const int left = scaleRounded(r.left, numerator, denominator);
-        const int top = scaleRounded(r.top, numerator, denominator);
-        const int right = scaleRounded(r.right(), numerator, denominator);
-        const int bottom = scaleRounded(r.bottom(), numerator, denominator);
-        c->setBounds({left, top, right - left, bottom - top});
+        c->setBounds(scale.of(c->bounds()));
         if (std::optional<FontSpec> font = c->ownFont()) {
-            font->height = scaleRounded(font->height, numerator, denominator);
+            font->height = scale.of(font->height);
             c->setOwnFont(*font);
         }
-        scaleControls(*c, numerator, denominator);
+        c->setDensityScale(scale);
+        scaleControls(*c, scale);
     }
 }
 
@@ -33,11 +30,7 @@ void holdAlignment(Control& parent, bool held) {
 }  // namespace
 
 int scaleRounded(int value, int numerator, int denominator) {
-    const std::int64_t product = static_cast<std::int64_t>(value) * numerator;
-    const std::int64_t half = denominator / 2;
-    const std::int64_t rounded =
-        product >= 0 ? (product + half) / denominator : (product - half) / denominator;
-    return static_cast<int>(rounded);
+    return DensityScale{numerator, denominator}.of(value);
 }
 
 void scaleForDensity(Form& form, FontProvider& fonts, int screenDpi) {
@@ -53,9 +46,26 @@ void scaleForDensity(Form& form, FontProvider& fonts, int screenDpi) {
         return;
     // Aligned controls are scaled like the others first and placed afterwards, top down, so
     // that no control moves because of a neighbour that was not scaled yet.
+    // Scaled by the density itself rather than by the ratio of the line heights, which their
+    // rounding takes a few per cent off it (27 ÷ 14 at 192 dpi): so every length, the pictures'
+    // included, is the 96-dpi one times the same ratio, and twice the density draws each picture
+    // pixel as two by two.
+    const int common = std::gcd(screenDpi, LayoutDpi);
+    const DensityScale scale{screenDpi / common, LayoutDpi / common};
     holdAlignment(form, true);
-    scaleControls(form, after, before);
+    scaleControls(form, scale);
+    form.setDensityScale(scale);
+    // The window grows with what it shows, so that all of it is in view as at 96 dpi.
+    form.resize(scale.of(form.clientSize()));
     holdAlignment(form, false);
+}
+
+Size openingClientSize(Size scaled, Size laidOut, Size room) {
+    const auto fit = [](int wanted, int least, int most) {
+        return std::max(least, std::min(wanted, most));
+    };
+    return {fit(scaled.width, laidOut.width, room.width),
+            fit(scaled.height, laidOut.height, room.height)};
 }
 
 }  // namespace pellora::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/gfx/Geometry.h"
+
 namespace pellora::ui {
 
 class Form;
@@ -11,8 +13,15 @@ int scaleRounded(int value, int numerator, int denominator);
 // Fits a layout made for 96 pixels per inch to a screen of `screenDpi`. The window's font
 // height is scaled by the density; when a line of that font is then taller or shorter than a
 // line of the same font at 96 dpi, every control below the form has its left and top edges,
-// its right and bottom edges and its own font's height scaled by that ratio, and the
-// alignment runs again. The form's own size is left alone.
+// its right and bottom edges and its own font's height scaled by screenDpi ÷ 96, and the
+// alignment runs again. Everything the controls draw themselves, their lines, bevels and
+// pictures, is scaled by the same ratio, and so is the form's client size: the game at any
+// density is the game at 96 dpi, enlarged.
 void scaleForDensity(Form& form, FontProvider& fonts, int screenDpi);
+
+// The client size a window opens with that shows a layout `laidOut` large at 96 dpi and `scaled`
+// large at the screen's density: the scaled size, cut to what `room` leaves for it, but never
+// smaller than at 96 dpi, where the window's size is the layout's whatever the screen.
+Size openingClientSize(Size scaled, Size laidOut, Size room);
 
 }  // namespace pellora::ui

@@ -18,6 +18,26 @@ std::size_t LedImage::index(int x, int y) const {
            static_cast<std::size_t>(x);
 }
 
+LedImage scaledCells(const LedImage& image, int cells, DensityScale scale) {
+    const Size cell{image.width() / cells, image.height()};
+    const Size scaledCell = scale.of(cell);
+    LedImage made(cells * scaledCell.width, scaledCell.height);
+    // The source pixel under the centre of new pixel `i` of `to` along a length `from`.
+    const auto under = [](int i, int from, int to) {
+        return static_cast<int>((static_cast<long long>(2 * i + 1) * from) / (2LL * to));
+    };
+    for (int y = 0; y < made.height(); ++y) {
+        const int sourceY = under(y, cell.height, scaledCell.height);
+        for (int x = 0; x < made.width(); ++x) {
+            const int c = x / scaledCell.width;
+            const int sourceX = c * cell.width + under(x % scaledCell.width, cell.width,
+                                                       scaledCell.width);
+            made.set(x, y, image.at(sourceX, sourceY));
+        }
+    }
+    return made;
+}
+
 void drawLedImage(Painter& painter, const LedImage& image, const Rect& source, Point at,
                   const TVrPalette& palette) {
     // Painter point p shows image point p + shift.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/gfx/Color.h"
+#include "ui/gfx/DensityScale.h"
 #include "ui/gfx/Geometry.h"
 #include "ui/gfx/Painter.h"
 
@@ -38,6 +39,11 @@ class LedImage {
     int height_;
     std::vector<LedPixel> pixels_;
 };
+
+// `image`, `cells` equal cells side by side, with each cell scaled to the size `scale` gives
+// it; every new pixel takes the kind of the pixel under its centre, so that a segment stays one
+// solid colour and a whole ratio repeats each pixel.
+LedImage scaledCells(const LedImage& image, int cells, DensityScale scale);
 
 // Draws the part `source` of `image` with its top-left at `at`: lit pixels in the palette's high
 // colour, unlit ones in its low colour; background pixels leave what lies below.

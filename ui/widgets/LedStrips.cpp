@@ -3,6 +3,8 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace pellora::ui {
@@ -148,9 +150,18 @@ std::size_t styleIndex(TVrNumStyle style) {
     return static_cast<std::size_t>(style);
 }
 
-}  // namespace
+// A picture scaled once for each scale it is shown at: a game has one scale, a test a few.
+const LedImage& scaledOnce(const LedImage& image, int cells, TVrNumStyle style, bool separator,
+                           DensityScale scale) {
+    static std::map<std::tuple<TVrNumStyle, bool, int, int>, LedImage> made;
+    const auto key = std::make_tuple(style, separator, scale.numerator, scale.denominator);
+    auto found = made.find(key);
+    if (found == made.end())
+        found = made.emplace(key, scaledCells(image, cells, scale)).first;
+    return found->second;
+}
 
-const LedImage& digitStrip(TVrNumStyle style) {
+const LedImage& unscaledStrip(TVrNumStyle style) {
     static const std::array<LedImage, 5> strips = {
         buildStrip(TVrNumStyle::ns13x24), buildStrip(TVrNumStyle::ns11x20),
         buildStrip(TVrNumStyle::ns7x13), buildStrip(TVrNumStyle::ns12x17),
@@ -158,12 +169,7 @@ const LedImage& digitStrip(TVrNumStyle style) {
     return strips[styleIndex(style)];
 }
 
-Size digitCellSize(TVrNumStyle style) {
-    const LedImage& strip = digitStrip(style);
-    return {strip.width() / StripCells, strip.height()};
-}
-
-const LedImage& clockSeparator(TVrNumStyle style) {
+const LedImage& unscaledSeparator(TVrNumStyle style) {
     // The two dots sit level with the gaps between the upper and lower digit segments.
     static const std::array<LedImage, 5> separators = {
         buildSeparator({6, 24}, {{7, 8, 2, 3}, {16, 17, 2, 3}}),
@@ -174,12 +180,31 @@ const LedImage& clockSeparator(TVrNumStyle style) {
     return separators[styleIndex(style)];
 }
 
+}  // namespace
+
+const LedImage& digitStrip(TVrNumStyle style, DensityScale scale) {
+    if (scale.isIdentity())
+        return unscaledStrip(style);
+    return scaledOnce(unscaledStrip(style), StripCells, style, false, scale);
+}
+
+Size digitCellSize(TVrNumStyle style, DensityScale scale) {
+    const LedImage& strip = digitStrip(style, scale);
+    return {strip.width() / StripCells, strip.height()};
+}
+
+const LedImage& clockSeparator(TVrNumStyle style, DensityScale scale) {
+    if (scale.isIdentity())
+        return unscaledSeparator(style);
+    return scaledOnce(unscaledSeparator(style), 1, style, true, scale);
+}
+
 void drawDigitCell(Painter& painter, TVrNumStyle style, int cell, Point at,
-                   const TVrPalette& palette) {
+                   const TVrPalette& palette, DensityScale scale) {
     assert(cell >= 0 && cell < StripCells);
-    const Size size = digitCellSize(style);
-    drawLedImage(painter, digitStrip(style), {cell * size.width, 0, size.width, size.height}, at,
-                 palette);
+    const Size size = digitCellSize(style, scale);
+    drawLedImage(painter, digitStrip(style, scale),
+                 {cell * size.width, 0, size.width, size.height}, at, palette);
 }
 
 }  // namespace pellora::ui

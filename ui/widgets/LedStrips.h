@@ -17,14 +17,15 @@ inline constexpr int StripCells = 13;
 
 // The built-in digit strip of a style (NUM13x24, NUM11x20, NUM7x13, NUM12x17, NUM5x7), built
 // from its segment table on first use.
-const LedImage& digitStrip(TVrNumStyle style);
-Size digitCellSize(TVrNumStyle style);
+// At another density, the strip with every cell scaled, made once for each scale.
+const LedImage& digitStrip(TVrNumStyle style, DensityScale scale = NoScaling);
+Size digitCellSize(TVrNumStyle style, DensityScale scale = NoScaling);
 
 // The built-in picture drawn for a ":" of a clock in this style (CLOCKSEP1 … CLOCKSEP5).
-const LedImage& clockSeparator(TVrNumStyle style);
+const LedImage& clockSeparator(TVrNumStyle style, DensityScale scale = NoScaling);
 
 // Draws one cell of the style's strip with its top-left at `at`.
 void drawDigitCell(Painter& painter, TVrNumStyle style, int cell, Point at,
-                   const TVrPalette& palette);
+                   const TVrPalette& palette, DensityScale scale = NoScaling);
 
 }  // namespace pellora::ui

@@ -164,7 +164,10 @@ ButtonLook TColorButton::look() const {
 }
 
 void TColorButton::paint(Painter& painter) {
-    paintColorButton(painter, size(), *font_, face_, look(), focused());
+    ColorButtonFace shown = face_;
+    shown.bevelSize = densityScale().thickness(face_.bevelSize);
+    shown.spacing = densityScale().of(face_.spacing);
+    paintColorButton(painter, size(), *font_, shown, look(), focused());
 }
 
 void TColorButton::keyDown(const KeyEvent& event) {

@@ -28,15 +28,16 @@ void paintVrClock(Painter& onScreen, Size size, const VrClockLook& look, const T
     Painter painter = onScreen.child({0, 0, size.width, size.height});
     painter.fillRect({0, 0, size.width, size.height}, look.color);
 
-    const Size cell = digitCellSize(look.style);
-    const LedImage& separator = clockSeparator(look.style);
+    const Size cell = digitCellSize(look.style, look.scale);
+    const LedImage& separator = clockSeparator(look.style, look.scale);
+    const int spacing = look.scale.of(look.spacing);
     const std::string text = vrClockText(shown, look.showSeconds);
     const auto widthOf = [&](char c) { return c == ':' ? separator.width() : cell.width; };
 
     int blockWidth = 0;
     for (const char c : text)
         blockWidth += widthOf(c);
-    blockWidth += (static_cast<int>(text.size()) - 1) * look.spacing;
+    blockWidth += (static_cast<int>(text.size()) - 1) * spacing;
 
     Point at{(size.width - blockWidth) / 2, (size.height - cell.height) / 2};
     for (const char c : text) {
@@ -44,9 +45,9 @@ void paintVrClock(Painter& onScreen, Size size, const VrClockLook& look, const T
             drawLedImage(painter, separator, {0, 0, separator.width(), separator.height()}, at,
                          look.palette);
         } else {
-            drawDigitCell(painter, look.style, c - '0', at, look.palette);
+            drawDigitCell(painter, look.style, c - '0', at, look.palette, look.scale);
         }
-        at.x += widthOf(c) + look.spacing;
+        at.x += widthOf(c) + spacing;
     }
 }
 

@@ -24,6 +24,7 @@ struct VrClockLook {
     TVrPalette palette;
     Color color = colors::Black;
     bool showSeconds = false;
+    DensityScale scale;  // of the cells, the separators and the spacing
 };
 
 // The clock's text: "hh:mm", or "hh:mm:ss" with seconds, two digits each with a leading zero.
@@ -68,6 +69,9 @@ class TVrClock : public Control {
     const VrClockLook& look() const { return look_; }
 
     void paint(Painter& painter) override;
+
+  protected:
+    void densityScaleChanged() override { look_.scale = densityScale(); }
 
   private:
     TVrClockType clockType_ = TVrClockType::ctRealTime;

@@ -43,20 +43,23 @@ void paintVrNum(Painter& onScreen, Size size, const VrNumLook& look, int value) 
     Painter painter = onScreen.child({0, 0, size.width, size.height});
     painter.fillRect({0, 0, size.width, size.height}, look.color);
 
-    const Size cell = digitCellSize(look.style);
+    const Size cell = digitCellSize(look.style, look.scale);
+    const int spacing = look.scale.of(look.spacing);
     const int cells = look.digits + (look.signCell ? 1 : 0);
-    const int blockWidth = cells * cell.width + (cells - 1) * look.spacing;
-    const int step = cell.width + look.spacing;
+    const int blockWidth = cells * cell.width + (cells - 1) * spacing;
+    const int step = cell.width + spacing;
     Point at{vrNumBlockLeft(look.alignment, size.width, blockWidth),
              (size.height - cell.height) / 2};
 
     if (look.signCell) {
-        drawDigitCell(painter, look.style, value < 0 ? MinusCell : NoSignCell, at, look.palette);
+        drawDigitCell(painter, look.style, value < 0 ? MinusCell : NoSignCell, at, look.palette,
+                      look.scale);
         at.x += step;
     }
     // A number longer than the places runs on to the right and is cut at the widget's edge.
     for (const char c : vrNumText(value, look.digits, look.leadingZero, look.zeroBlank)) {
-        drawDigitCell(painter, look.style, c == ' ' ? BlankCell : c - '0', at, look.palette);
+        drawDigitCell(painter, look.style, c == ' ' ? BlankCell : c - '0', at, look.palette,
+                      look.scale);
         at.x += step;
     }
 }

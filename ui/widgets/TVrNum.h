@@ -23,6 +23,7 @@ struct VrNumLook {
     bool zeroBlank = false;
     TVrPalette palette;
     Color color = colors::Black;
+    DensityScale scale;  // of the cells and the spacing
 };
 
 // The characters of the digit cells: the decimal digits of |value|, padded on the left to
@@ -66,6 +67,9 @@ class TVrNum : public Control {
     const VrNumLook& look() const { return look_; }
 
     void paint(Painter& painter) override;
+
+  protected:
+    void densityScaleChanged() override { look_.scale = densityScale(); }
 
   private:
     int clamped(int value) const;

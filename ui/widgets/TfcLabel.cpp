@@ -128,13 +128,20 @@ Point fcFacePosition(Size label, Size text, const TfcTextOptions& options) {
     return {left + (step.x > 0 ? depth : 0), top + (step.y > 0 ? depth : 0)};
 }
 
+TfcTextOptions fcShownOptions(const FcLabelLook& look) {
+    TfcTextOptions shown = look.textOptions;
+    shown.extrudeEffects.depth = look.scale.of(depthOf(shown.extrudeEffects));
+    return shown;
+}
+
 void paintFcLabel(Painter& onScreen, Size size, const Font& font, const FcLabelLook& look) {
     Painter painter = onScreen.child({0, 0, size.width, size.height});
     if (!look.transparent)
         painter.fillRect({0, 0, size.width, size.height}, look.color);
 
     const AcceleratedCaption caption(look.caption);
-    const TfcTextOptions& options = look.textOptions;
+    const TfcTextOptions options = fcShownOptions(look);
+    const int edge = look.scale.thickness(1);
     const Point face = fcFacePosition(size, font.measure(caption.text), options);
 
     const TfcExtrudeEffects& extrude = options.extrudeEffects;
@@ -151,9 +158,9 @@ void paintFcLabel(Painter& onScreen, Size size, const Font& font, const FcLabelL
         case TfcTextStyle::fclsRaised:
         case TfcTextStyle::fclsLowered: {
             const bool raised = options.style == TfcTextStyle::fclsRaised;
-            drawCaption(painter, font, offset(face, -1, -1), caption,
+            drawCaption(painter, font, offset(face, -edge, -edge), caption,
                         raised ? options.highlightColor : options.shadeColor);
-            drawCaption(painter, font, offset(face, 1, 1), caption,
+            drawCaption(painter, font, offset(face, edge, edge), caption,
                         raised ? options.shadeColor : options.highlightColor);
             drawCaption(painter, font, face, caption, look.fontColor);
             break;
@@ -218,7 +225,7 @@ void TfcLabel::fitToText() {
     if (!autoSize_)
         return;
     const Size block = fcCaptionBlockSize(font_->measure(AcceleratedCaption(look_.caption).text),
-                                          look_.textOptions);
+                                          fcShownOptions(look_));
     const Rect now = bounds();
     const int left = look_.textOptions.alignment == TfcAlignment::taRightJustify
                          ? now.right() - block.width
@@ -231,6 +238,11 @@ void TfcLabel::boundsChanged(const Rect&) {
     // aligned label takes the size its alignment gives.
     if (align() == Align::None)
         fitToText();
+}
+
+void TfcLabel::densityScaleChanged() {
+    look_.scale = densityScale();
+    fitToText();
 }
 
 void TfcLabel::paint(Painter& painter) {

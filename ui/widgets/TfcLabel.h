@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ui/gfx/Color.h"
+#include "ui/gfx/DensityScale.h"
 #include "ui/gfx/Painter.h"
 #include "ui/text/Font.h"
 #include "ui/toolkit/Control.h"
@@ -55,9 +56,13 @@ struct FcLabelLook {
     Color fontColor = colors::WindowText;
     bool transparent = false;
     Color color = colors::BtnFace;  // the background, unless transparent
-    TfcTextOptions textOptions;
+    TfcTextOptions textOptions;  // as at 96 dpi
+    DensityScale scale;          // of the extrusion and the raised edges
     friend bool operator==(const FcLabelLook&, const FcLabelLook&) = default;
 };
+
+// The options as drawn: the extrusion as deep as the look's scale makes it.
+TfcTextOptions fcShownOptions(const FcLabelLook& look);
 
 // The step from one extrusion layer to the next toward the face.
 Point fcOrientationStep(TfcOrientation orientation);
@@ -104,6 +109,7 @@ class TfcLabel : public Control {
 
   protected:
     void boundsChanged(const Rect& old) override;
+    void densityScaleChanged() override;
 
   private:
     void fitToText();

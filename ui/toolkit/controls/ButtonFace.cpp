@@ -4,15 +4,16 @@
 
 namespace pellora::ui {
 
-void drawButtonFace(Painter& painter, const Rect& r, bool pushed) {
+void drawButtonFace(Painter& painter, const Rect& r, bool pushed, DensityScale scale) {
     painter.fillRect(r, colors::BtnFace);
-    const Rect inner{r.left + 1, r.top + 1, r.width - 2, r.height - 2};
+    const int line = scale.thickness(1);
+    const Rect inner{r.left + line, r.top + line, r.width - 2 * line, r.height - 2 * line};
     if (pushed) {
-        painter.drawEdge(r, colors::BtnShadow, colors::BtnHighlight);
-        painter.drawEdge(inner, colors::BtnDarkShadow, colors::BtnFace);
+        painter.drawEdges(r, line, colors::BtnShadow, colors::BtnHighlight);
+        painter.drawEdges(inner, line, colors::BtnDarkShadow, colors::BtnFace);
     } else {
-        painter.drawEdge(r, colors::BtnHighlight, colors::BtnDarkShadow);
-        painter.drawEdge(inner, colors::BtnFace, colors::BtnShadow);
+        painter.drawEdges(r, line, colors::BtnHighlight, colors::BtnDarkShadow);
+        painter.drawEdges(inner, line, colors::BtnFace, colors::BtnShadow);
     }
 }
 

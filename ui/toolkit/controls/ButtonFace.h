@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/gfx/DensityScale.h"
+
 #include "ui/gfx/Geometry.h"
 
 namespace pellora::ui {
@@ -10,6 +12,6 @@ class Painter;
 inline constexpr int ButtonFrameWidth = 2;
 
 // The desktop's push button: face colour filled in, framed by two rings, raised or pushed in.
-void drawButtonFace(Painter& painter, const Rect& r, bool pushed);
+void drawButtonFace(Painter& painter, const Rect& r, bool pushed, DensityScale scale = NoScaling);
 
 }  // namespace pellora::ui

@@ -10,12 +10,13 @@ namespace pellora::ui {
 
 namespace {
 
-// The tick: seven columns, each a run of three pixels, falling then rising.
-void drawTick(Painter& painter, Point at) {
+// The tick: seven columns, each a run of three pixels at 96 dpi, falling then rising; `at` is
+// the box's corner.
+void drawTick(Painter& painter, Point at, DensityScale scale) {
     constexpr int Tops[7] = {2, 3, 4, 3, 2, 1, 0};
     for (int column = 0; column < 7; ++column) {
-        painter.verticalLine(at.x + column, at.y + Tops[column], at.y + Tops[column] + 3,
-                             colors::Black);
+        const Rect run = scale.of(Rect{3 + column, 3 + Tops[column], 1, 3});
+        painter.fillRect(run.translated(at.x, at.y), colors::Black);
     }
 }
 
@@ -50,25 +51,30 @@ void CheckBox::setColor(Color color) {
 }
 
 Rect CheckBox::boxRect() const {
-    return {0, (height() - BoxSize) / 2, BoxSize, BoxSize};
+    const int box = densityScale().of(BoxSize);
+    return {0, (height() - box) / 2, box, box};
 }
 
 Rect CheckBox::captionRect() const {
     const Size text = fonts_->font(font_)->measure(caption_);
-    return {BoxSize + CaptionGap, (height() - text.height) / 2, text.width, text.height};
+    return {densityScale().of(BoxSize + CaptionGap), (height() - text.height) / 2, text.width,
+            text.height};
 }
 
 void CheckBox::paint(Painter& painter) {
     painter.fillRect({0, 0, width(), height()}, color_);
     const Rect box = boxRect();
-    painter.drawEdge(box, colors::BtnShadow, colors::BtnHighlight);
-    const Rect inner{box.left + 1, box.top + 1, box.width - 2, box.height - 2};
-    painter.drawEdge(inner, colors::BtnDarkShadow, colors::BtnFace);
+    const int line = densityScale().thickness(1);
+    const auto inset = [line](const Rect& r) {
+        return Rect{r.left + line, r.top + line, r.width - 2 * line, r.height - 2 * line};
+    };
+    painter.drawEdges(box, line, colors::BtnShadow, colors::BtnHighlight);
+    const Rect inner = inset(box);
+    painter.drawEdges(inner, line, colors::BtnDarkShadow, colors::BtnFace);
     const bool grey = pressed() || !enabled();
-    painter.fillRect({inner.left + 1, inner.top + 1, inner.width - 2, inner.height - 2},
-                     grey ? colors::BtnFace : colors::White);
+    painter.fillRect(inset(inner), grey ? colors::BtnFace : colors::White);
     if (checked_)
-        drawTick(painter, {box.left + 3, box.top + 3});
+        drawTick(painter, {box.left, box.top}, densityScale());
 
     const Rect text = captionRect();
     fonts_->font(font_)->draw(painter, {text.left, text.top}, caption_,

@@ -3,13 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "ui/gfx/Bitmap.h"
 #include "ui/gfx/Graphic.h"
 #include "ui/toolkit/Control.h"
 
 namespace pellora::ui {
 
 // Shows a picture at its natural size from the control's top-left corner, clipped to the
-// control; where the picture is smaller, whatever lies below shows through.
+// control; where the picture is smaller, whatever lies below shows through. At a density above
+// 96 dpi the picture is shown enlarged by the density's scale, as everything else is.
 class Image : public Control {
   public:
     explicit Image(std::string name);
@@ -22,8 +24,17 @@ class Image : public Control {
     // picture that is still to be decoded, its size is not yet certain.
     bool opaque() const override;
 
+  protected:
+    void densityScaleChanged() override;
+
   private:
+    // The scaled picture, made from as much of the picture as the control can show.
+    const Bitmap& scaledPicture();
+
     std::shared_ptr<Graphic> picture_;
+    Bitmap scaled_;
+    // The part of the picture, from its top-left, that scaled_ shows.
+    Size scaledFrom_;
 };
 
 }  // namespace pellora::ui

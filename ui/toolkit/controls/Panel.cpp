@@ -22,14 +22,23 @@ void Panel::setColor(Color color) {
         invalidate();
 }
 
+int Panel::bevelThickness() const {
+    return densityScale().thickness(bevelWidth_);
+}
+
 Rect Panel::alignArea() const {
-    return {bevelWidth_, bevelWidth_, width() - 2 * bevelWidth_, height() - 2 * bevelWidth_};
+    const int bevel = bevelThickness();
+    return {bevel, bevel, width() - 2 * bevel, height() - 2 * bevel};
 }
 
 void Panel::paint(Painter& painter) {
     const Rect all{0, 0, width(), height()};
     painter.fillRect(all, color_);
-    painter.drawEdges(all, bevelWidth_, colors::BtnHighlight, colors::BtnShadow);
+    painter.drawEdges(all, bevelThickness(), colors::BtnHighlight, colors::BtnShadow);
+}
+
+void Panel::densityScaleChanged() {
+    alignChildren();
 }
 
 }  // namespace pellora::ui

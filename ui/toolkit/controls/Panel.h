@@ -8,7 +8,7 @@
 namespace pellora::ui {
 
 // A container stacked above plain controls: a face of its colour inside a raised bevel of
-// `bevelWidth` one-pixel rings. Aligned children share the area inside the bevel.
+// `bevelWidth` rings, one pixel each at 96 dpi. Aligned children share the area inside the bevel.
 class Panel : public Control {
   public:
     explicit Panel(std::string name);
@@ -24,7 +24,13 @@ class Panel : public Control {
     Rect alignArea() const override;
     void paint(Painter& painter) override;
 
+  protected:
+    void densityScaleChanged() override;
+
   private:
+    // The bevel's rings are as thick as the density makes them.
+    int bevelThickness() const;
+
     int bevelWidth_ = 1;
     Color color_ = colors::BtnFace;
 };

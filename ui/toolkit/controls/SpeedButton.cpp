@@ -1,10 +1,12 @@
 #include "ui/toolkit/controls/SpeedButton.h"
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
 #include "ui/gfx/Painter.h"
+#include "ui/gfx/ScaledBitmap.h"
 #include "ui/toolkit/AssignIfChanged.h"
 #include "ui/toolkit/controls/ButtonFace.h"
 
@@ -26,23 +28,65 @@ SpeedButton::Glyph SpeedButton::compact(Bitmap picture) {
     return picture;
 }
 
-const SpeedButton::Glyph& SpeedButton::glyph() const {
+namespace {
+
+Bitmap expanded(const IndexedBitmap& picture) {
+    Bitmap made = Bitmap::unfilled(picture.width(), picture.height());
+    for (int y = 0; y < made.height(); ++y)
+        for (int x = 0; x < made.width(); ++x)
+            made.set(x, y, picture.at(x, y));
+    return made;
+}
+
+// `picture` at `scale`; the colour of its bottom-left pixel, the see-through one, stays so.
+template <typename Picture>
+Bitmap scaledKeepingKey(const Picture& picture, DensityScale scale) {
+    if (picture.empty())
+        return Bitmap();
+    Bitmap source;
+    if constexpr (std::is_same_v<Picture, IndexedBitmap>)
+        source = expanded(picture);
+    else
+        source = picture;
+    return scaledKeyed(source, scale, source.at(0, source.height() - 1));
+}
+
+}  // namespace
+
+const SpeedButton::Glyph& SpeedButton::sourceGlyph() const {
     if (makeGlyph_)
         glyph_ = compact(std::exchange(makeGlyph_, nullptr)());
     return glyph_;
 }
 
+const SpeedButton::Glyph& SpeedButton::glyph() const {
+    const Glyph& source = sourceGlyph();
+    if (densityScale().isIdentity())
+        return source;
+    if (!scaledGlyph_) {
+        scaledGlyph_ = compact(std::visit(
+            [this](const auto& picture) { return scaledKeepingKey(picture, densityScale()); },
+            source));
+    }
+    return *scaledGlyph_;
+}
+
+void SpeedButton::dropMadeGlyphs() {
+    scaledGlyph_.reset();
+    engraved_.reset();
+}
+
 void SpeedButton::setGlyph(Bitmap glyph) {
     glyph_ = compact(std::move(glyph));
     makeGlyph_ = nullptr;
-    engraved_.reset();
+    dropMadeGlyphs();
     invalidate();
 }
 
 void SpeedButton::setGlyphMaker(std::function<Bitmap()> makeGlyph) {
     glyph_ = Bitmap();
     makeGlyph_ = std::move(makeGlyph);
-    engraved_.reset();
+    dropMadeGlyphs();
     invalidate();
 }
 
@@ -52,17 +96,19 @@ void SpeedButton::setFlat(bool flat) {
 }
 
 Point SpeedButton::glyphPosition() const {
-    const int inset = flat_ ? 1 : ButtonFrameWidth;
+    const DensityScale scale = densityScale();
+    const int inset = scale.thickness(flat_ ? 1 : ButtonFrameWidth);
     const int areaWidth = width() - 2 * inset;
     const int areaHeight = height() - 2 * inset;
-    const int shift = pressed() ? 1 : 0;
+    const int shift = pressed() ? scale.thickness(1) : 0;
     const Size picture = std::visit([](const auto& p) { return p.size(); }, glyph());
     return {inset + (areaWidth - picture.width + 1) / 2 + shift,
             inset + (areaHeight - picture.height + 1) / 2 + shift};
 }
 
-const IndexedBitmap& SpeedButton::engravedGlyph() {
+const SpeedButton::Glyph& SpeedButton::engravedGlyph() {
     if (!engraved_) {
+        // Engraved as at 96 dpi, then scaled, so that its one-pixel offset grows too.
         const Bitmap engraved = std::visit(
             [](const auto& picture) {
                 Bitmap made(picture.width() + 1, picture.height() + 1, EngravedKey);
@@ -78,21 +124,22 @@ const IndexedBitmap& SpeedButton::engravedGlyph() {
                 }
                 return made;
             },
-            glyph());
-        // Three colours at most: the key and the two edge colours.
-        engraved_ = IndexedBitmap::from(engraved);
+            sourceGlyph());
+        // Three colours at most at 96 dpi: the key and the two edge colours.
+        engraved_ = compact(scaledKeyed(engraved, densityScale(), EngravedKey));
     }
     return *engraved_;
 }
 
 void SpeedButton::paint(Painter& painter) {
     const Rect all{0, 0, width(), height()};
+    const int line = densityScale().thickness(1);
     if (!flat_)
-        drawButtonFace(painter, all, pressed());
+        drawButtonFace(painter, all, pressed(), densityScale());
     else if (pressed())
-        painter.drawEdge(all, colors::BtnShadow, colors::BtnHighlight);
+        painter.drawEdges(all, line, colors::BtnShadow, colors::BtnHighlight);
     else if (hovered_ && enabled())
-        painter.drawEdge(all, colors::BtnHighlight, colors::BtnShadow);
+        painter.drawEdges(all, line, colors::BtnHighlight, colors::BtnShadow);
     if (std::visit([](const auto& picture) { return picture.empty(); }, glyph()))
         return;
     const Point at = glyphPosition();
@@ -104,8 +151,13 @@ void SpeedButton::paint(Painter& painter) {
             },
             glyph());
     } else {
-        painter.drawBitmapKeyed(engravedGlyph(), at, EngravedKey);
+        std::visit([&](const auto& picture) { painter.drawBitmapKeyed(picture, at, EngravedKey); },
+                   engravedGlyph());
     }
+}
+
+void SpeedButton::densityScaleChanged() {
+    dropMadeGlyphs();
 }
 
 void SpeedButton::setHovered(bool hovered) {

@@ -40,18 +40,25 @@ class SpeedButton : public PressableControl {
 
   protected:
     void enabledChanged() override;
+    void densityScaleChanged() override;
 
   private:
     // A picture of few colours, as a button's are, is kept one byte a pixel.
     using Glyph = std::variant<Bitmap, IndexedBitmap>;
     static Glyph compact(Bitmap picture);
+    // The picture as made, for 96 dpi.
+    const Glyph& sourceGlyph() const;
+    // The picture as shown: the source scaled to the density, its see-through pixels kept.
     const Glyph& glyph() const;
     void setHovered(bool hovered);
-    const IndexedBitmap& engravedGlyph();
+    const Glyph& engravedGlyph();
+    void dropMadeGlyphs();
 
     mutable Glyph glyph_;
     mutable std::function<Bitmap()> makeGlyph_;
-    std::optional<IndexedBitmap> engraved_;  // made when first needed
+    // Made when first needed: the glyph scaled to the density, and the engraved image.
+    mutable std::optional<Glyph> scaledGlyph_;
+    std::optional<Glyph> engraved_;
     bool flat_ = false;
     bool hovered_ = false;
 };
