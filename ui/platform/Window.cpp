@@ -111,7 +111,10 @@ Rect Window::workArea() const {
 }
 
 void Window::setClientSize(Size size) {
-    SDL_SetWindowSize(window_, std::max(size.width, 1), std::max(size.height, 1));
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width != size.width || height != size.height)
+        SDL_SetWindowSize(window_, std::max(size.width, 1), std::max(size.height, 1));
     form_->resize(size);
 }
 

@@ -28,9 +28,11 @@ void paintVrClock(Painter& onScreen, Size size, const VrClockLook& look, const T
     Painter painter = onScreen.child({0, 0, size.width, size.height});
     painter.fillRect({0, 0, size.width, size.height}, look.color);
 
-    const Size cell = digitCellSize(look.style, look.scale);
-    const LedImage& separator = clockSeparator(look.style, look.scale);
-    const int spacing = look.scale.of(look.spacing);
+    // The cells are placed as at 96 dpi, each corner then scaled.
+    const Size laidOut = look.scale.inverse().of(size);
+    const Size cell = digitCellSize(look.style);
+    const LedImage& separator = clockSeparator(look.style);
+    const int spacing = look.spacing;
     const std::string text = vrClockText(shown, look.showSeconds);
     const auto widthOf = [&](char c) { return c == ':' ? separator.width() : cell.width; };
 
@@ -39,13 +41,15 @@ void paintVrClock(Painter& onScreen, Size size, const VrClockLook& look, const T
         blockWidth += widthOf(c);
     blockWidth += (static_cast<int>(text.size()) - 1) * spacing;
 
-    Point at{(size.width - blockWidth) / 2, (size.height - cell.height) / 2};
+    Point at{(laidOut.width - blockWidth) / 2, (laidOut.height - cell.height) / 2};
     for (const char c : text) {
         if (c == ':') {
-            drawLedImage(painter, separator, {0, 0, separator.width(), separator.height()}, at,
-                         look.palette);
+            const LedImage& shown = clockSeparator(look.style, look.scale);
+            drawLedImage(painter, shown, {0, 0, shown.width(), shown.height()},
+                         look.scale.of(at), look.palette);
         } else {
-            drawDigitCell(painter, look.style, c - '0', at, look.palette, look.scale);
+            drawDigitCell(painter, look.style, c - '0', look.scale.of(at), look.palette,
+                          look.scale);
         }
         at.x += widthOf(c) + spacing;
     }

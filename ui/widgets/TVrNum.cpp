@@ -43,25 +43,24 @@ void paintVrNum(Painter& onScreen, Size size, const VrNumLook& look, int value) 
     Painter painter = onScreen.child({0, 0, size.width, size.height});
     painter.fillRect({0, 0, size.width, size.height}, look.color);
 
-    const Size cell = digitCellSize(look.style, look.scale);
-    const int spacing = look.scale.of(look.spacing);
+    // The cells are placed as at 96 dpi, each corner then scaled.
+    const Size laidOut = look.scale.inverse().of(size);
+    const Size cell = digitCellSize(look.style);
     const int cells = look.digits + (look.signCell ? 1 : 0);
-    const int blockWidth = cells * cell.width + (cells - 1) * spacing;
-    const int step = cell.width + spacing;
-    Point at{vrNumBlockLeft(look.alignment, size.width, blockWidth),
-             (size.height - cell.height) / 2};
+    const int blockWidth = cells * cell.width + (cells - 1) * look.spacing;
+    const int step = cell.width + look.spacing;
+    Point at{vrNumBlockLeft(look.alignment, laidOut.width, blockWidth),
+             (laidOut.height - cell.height) / 2};
+    const auto draw = [&](int digitCell) {
+        drawDigitCell(painter, look.style, digitCell, look.scale.of(at), look.palette, look.scale);
+        at.x += step;
+    };
 
-    if (look.signCell) {
-        drawDigitCell(painter, look.style, value < 0 ? MinusCell : NoSignCell, at, look.palette,
-                      look.scale);
-        at.x += step;
-    }
+    if (look.signCell)
+        draw(value < 0 ? MinusCell : NoSignCell);
     // A number longer than the places runs on to the right and is cut at the widget's edge.
-    for (const char c : vrNumText(value, look.digits, look.leadingZero, look.zeroBlank)) {
-        drawDigitCell(painter, look.style, c == ' ' ? BlankCell : c - '0', at, look.palette,
-                      look.scale);
-        at.x += step;
-    }
+    for (const char c : vrNumText(value, look.digits, look.leadingZero, look.zeroBlank))
+        draw(c == ' ' ? BlankCell : c - '0');
 }
 
 TVrNum::TVrNum(std::string name) : Control(std::move(name)) {

@@ -96,14 +96,16 @@ void SpeedButton::setFlat(bool flat) {
 }
 
 Point SpeedButton::glyphPosition() const {
+    // Placed as at 96 dpi, then scaled: centring in scaled pixels would round differently.
     const DensityScale scale = densityScale();
-    const int inset = scale.thickness(flat_ ? 1 : ButtonFrameWidth);
-    const int areaWidth = width() - 2 * inset;
-    const int areaHeight = height() - 2 * inset;
-    const int shift = pressed() ? scale.thickness(1) : 0;
-    const Size picture = std::visit([](const auto& p) { return p.size(); }, glyph());
-    return {inset + (areaWidth - picture.width + 1) / 2 + shift,
-            inset + (areaHeight - picture.height + 1) / 2 + shift};
+    const Size laidOut = scale.inverse().of(size());
+    const int inset = flat_ ? 1 : ButtonFrameWidth;
+    const int areaWidth = laidOut.width - 2 * inset;
+    const int areaHeight = laidOut.height - 2 * inset;
+    const int shift = pressed() ? 1 : 0;
+    const Size picture = std::visit([](const auto& p) { return p.size(); }, sourceGlyph());
+    return scale.of(Point{inset + (areaWidth - picture.width + 1) / 2 + shift,
+                          inset + (areaHeight - picture.height + 1) / 2 + shift});
 }
 
 const SpeedButton::Glyph& SpeedButton::engravedGlyph() {
