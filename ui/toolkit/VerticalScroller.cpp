@@ -18,9 +18,12 @@ VerticalScroller::VerticalScroller(Control& content, RepaintTarget& barRepaints,
 void VerticalScroller::layOut(Size clientSize) {
     // Whether the bar shows depends on the content height, which does not depend on the width
     // the bar leaves; one more pass settles a change.
+    // As wide as the density makes every other line of the game.
+    bar_.setDensityScale(content_->densityScale());
+    const int thickness = content_->densityScale().of(ScrollBar::Thickness);
     bool withBar = barShown_;
     for (int pass = 0; pass < 2; ++pass) {
-        const int width = clientSize.width - (withBar ? ScrollBar::Thickness : 0);
+        const int width = clientSize.width - (withBar ? thickness : 0);
         content_->setBounds({0, 0, std::max(width, 0), clientSize.height});
         const bool needed = clientSize.height < contentHeight();
         if (needed == withBar)
@@ -28,8 +31,7 @@ void VerticalScroller::layOut(Size clientSize) {
         withBar = needed;
     }
     barShown_ = withBar;
-    bar_.setBounds(
-        {clientSize.width - ScrollBar::Thickness, 0, ScrollBar::Thickness, clientSize.height});
+    bar_.setBounds({clientSize.width - thickness, 0, thickness, clientSize.height});
     bar_.setRange(withBar ? contentHeight() : 0, clientSize.height);
 }
 
@@ -43,7 +45,7 @@ int VerticalScroller::contentHeight() const {
 
 void VerticalScroller::wheel(int steps) {
     if (barShown_)
-        scrollTo(position() - steps * 3 * ScrollBar::LineStep);
+        scrollTo(position() - steps * 3 * content_->densityScale().of(ScrollBar::LineStep));
 }
 
 }  // namespace pellora::ui

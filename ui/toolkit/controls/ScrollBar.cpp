@@ -12,13 +12,14 @@ namespace {
 
 constexpr int MinimumThumb = 8;
 
-void drawArrowHead(Painter& painter, const Rect& r, bool up, bool pushed) {
-    const int shift = pushed ? 1 : 0;
+void drawArrowHead(Painter& painter, const Rect& r, bool up, bool pushed, DensityScale scale) {
+    const int shift = pushed ? scale.thickness(1) : 0;
     const int cx = r.left + r.width / 2 + shift;
     const int cy = r.top + r.height / 2 + shift;
+    // Four rows at 96 dpi, each scaled.
     for (int row = 0; row < 4; ++row) {
-        const int y = up ? cy - 2 + row : cy + 1 - row;
-        painter.horizontalLine(cx - row, cx + row + 1, y, colors::Black);
+        const Rect line = scale.of(Rect{-row, up ? -2 + row : 1 - row, 2 * row + 1, 1});
+        painter.fillRect(line.translated(cx, cy), colors::Black);
     }
 }
 
@@ -48,7 +49,7 @@ void ScrollBar::setPosition(int position) {
 }
 
 int ScrollBar::arrowLength() const {
-    return std::min(Thickness, height() / 2);
+    return std::min(densityScale().of(Thickness), height() / 2);
 }
 
 Rect ScrollBar::upArrow() const {
@@ -76,12 +77,13 @@ void ScrollBar::paint(Painter& painter) {
             painter.setPixel(x, y, (x + y) % 2 == 0 ? colors::BtnHighlight : colors::BtnFace);
     const Rect up = upArrow();
     const Rect down = downArrow();
-    drawButtonFace(painter, up, held_ == Part::UpArrow);
-    drawArrowHead(painter, up, true, held_ == Part::UpArrow);
-    drawButtonFace(painter, down, held_ == Part::DownArrow);
-    drawArrowHead(painter, down, false, held_ == Part::DownArrow);
+    const DensityScale scale = densityScale();
+    drawButtonFace(painter, up, held_ == Part::UpArrow, scale);
+    drawArrowHead(painter, up, true, held_ == Part::UpArrow, scale);
+    drawButtonFace(painter, down, held_ == Part::DownArrow, scale);
+    drawArrowHead(painter, down, false, held_ == Part::DownArrow, scale);
     if (const Rect t = thumb(); !t.empty())
-        drawButtonFace(painter, t, false);
+        drawButtonFace(painter, t, false, scale);
 }
 
 void ScrollBar::setHeld(Part part) {
@@ -98,10 +100,10 @@ void ScrollBar::mouseDown(const MouseEvent& event) {
     const Rect t = thumb();
     if (upArrow().contains(p)) {
         setHeld(Part::UpArrow);
-        setPosition(position_ - LineStep);
+        setPosition(position_ - densityScale().of(LineStep));
     } else if (downArrow().contains(p)) {
         setHeld(Part::DownArrow);
-        setPosition(position_ + LineStep);
+        setPosition(position_ + densityScale().of(LineStep));
     } else if (t.contains(p)) {
         held_ = Part::Thumb;
         grabOffset_ = p.y - t.top;
