@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/form/FormFixture.h"
+#include "tests/pictures/JpegFixtures.h"
 #include "ui/gfx/ScaledBitmap.h"
 #include "ui/toolkit/DensityScaling.h"
 
@@ -38,6 +39,7 @@ Difference differenceOf(const Bitmap& a, const Bitmap& b) {
 
 class DensityTest : public FormFixture, public ::testing::WithParamInterface<int> {
   protected:
+    void expectTheGameAt96DpiEnlarged();
     // A game of fourteen tapes, the most the board holds, as the start-up and START deal it.
     static void dealFourteen(TForm1& game) {
         game.dispatch(events::FocusIn{});
@@ -73,8 +75,15 @@ class DensityTest : public FormFixture, public ::testing::WithParamInterface<int
     }
 };
 
-TEST_P(DensityTest, TheGameIsTheGameAt96DpiEnlarged) {
-    writeProgress("10\r\n100\r\n");
+// Both frames after the same fourteen-tape deal and moves, the one at the test's density shrunk
+// back to 96 dpi, and how far apart they are. Text is hinted at its own size, so its strokes
+// never shrink back onto the 96-dpi ones; at a whole ratio every other pixel is its 96-dpi pixel
+// repeated and comes back exactly. A fractional ratio also blends the seams of every picture
+// pixel, which shrinking cannot undo: the brushed background's fine streaks lose some contrast.
+// Measured: 0.7 to 0.9 per channel and 0.6 % of pixels far off at 192 and 288 dpi, 3 to 6.3 and
+// 1.2 to 2.8 % at 120, 144 and 168 dpi; tapes left at their 96-dpi places give 13 to 21 and 13
+// to 18 %.
+void DensityTest::expectTheGameAt96DpiEnlarged() {
     TForm1 reference{services};
     dealFourteen(reference);
     moveIntoEveryKindOfPlace(reference);
@@ -94,15 +103,22 @@ TEST_P(DensityTest, TheGameIsTheGameAt96DpiEnlarged) {
     const Bitmap& at96 = frameOf(reference);
     const Bitmap shrunk = scaled(frameOf(form), scale.inverse(), at96.size());
     const Difference d = differenceOf(shrunk, at96);
-    // Text is hinted at its own size, so its strokes never shrink back onto the 96-dpi ones;
-    // at a whole ratio every other pixel is its 96-dpi pixel repeated and comes back exactly. A
-    // fractional ratio also blends the seams of every picture pixel, which shrinking cannot
-    // undo: the brushed background's fine streaks lose some contrast. Measured: 0.7 to 0.9 per
-    // channel and 0.6 % of pixels far off at 192 and 288 dpi, 3 to 6.3 and 1.2 to 2.8 % at 120,
-    // 144 and 168 dpi; tapes left at their 96-dpi places give 13 to 21 and 13 to 18 %.
     const bool whole = scale.denominator == 1;
     EXPECT_LT(d.meanPerChannel, whole ? 2.0 : 8.0) << dpi << " dpi";
     EXPECT_LT(d.farShare, whole ? 0.015 : 0.04) << dpi << " dpi";
+}
+
+TEST_P(DensityTest, TheGameIsTheGameAt96DpiEnlarged) {
+    writeProgress("10\r\n100\r\n");
+    expectTheGameAt96DpiEnlarged();
+}
+
+TEST_P(DensityTest, APlayersOwnPhotographIsEnlargedAsTheSamplesAre) {
+    // Of a photograph larger than the board, the board shows the top-left 800 x 400 at 96 dpi,
+    // and that part enlarged at any other density.
+    writeFileBytes("bg10.jpg", makeGradientJpeg(2400, 1500));
+    writeProgress("10\r\n100\r\n");
+    expectTheGameAt96DpiEnlarged();
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, DensityTest, ::testing::Values(96, 120, 144, 168, 192, 288),
