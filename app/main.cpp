@@ -78,9 +78,9 @@ void runGame(game::GamePlatform& platform) {
     constexpr ui::Size Frame{ui::TForm1::OuterSize.width - ui::TForm1::LaidOutClientSize.width,
                              ui::TForm1::OuterSize.height - ui::TForm1::LaidOutClientSize.height};
     const ui::Rect room = window.workArea();
-    window.setClientSize(ui::openingClientSize(
-        form.clientSize(), ui::TForm1::LaidOutClientSize,
-        {room.width - Frame.width, room.height - Frame.height}));
+    window.setClientSize(
+        ui::openingClientSize(form.clientSize(), ui::TForm1::LaidOutClientSize,
+                              {room.width - Frame.width, room.height - Frame.height}));
     // Drawing the icon takes a while, and nothing in the first frame needs it.
     loop.runWhenIdle([&window] { window.setIcon(assets::windowIcon()); });
     const ui::Size client = form.clientSize();

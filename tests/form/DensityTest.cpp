@@ -49,9 +49,8 @@ class DensityTest : public FormFixture, public ::testing::WithParamInterface<int
     }
     // Presses the arrow buttons that take tapes into the lift and onto the side rod.
     static void moveIntoEveryKindOfPlace(TForm1& game) {
-        for (TSpeedButton* arrow : {&game.B1_right, &game.B3_down, &game.B2_right,
-                                    &game.B1_right, &game.B2_left})
-        {
+        for (TSpeedButton* arrow :
+             {&game.B1_right, &game.B3_down, &game.B2_right, &game.B1_right, &game.B2_left}) {
             const Point at = centreOf(*arrow);
             game.dispatch(events::MouseDown{at});
             game.dispatch(events::MouseUp{at});

@@ -1,6 +1,6 @@
-#include "ui/gfx/ScaledBitmap.h"
-
 #include <gtest/gtest.h>
+
+#include "ui/gfx/ScaledBitmap.h"
 
 namespace pellora::ui {
 namespace {

@@ -295,8 +295,8 @@ void TForm1::setTargetStripTapes(int n) {
         return;
     setLaidOutWidth(Image5, TargetStripLeft, width, scale);
     // Only the cells of the tapes in play are decoded: a level-1 game shows five of the fourteen.
-    Image5.setPicture(std::make_shared<JpegGraphic>(
-        JpegGraphic::fromBytes(assets::targetStripJpeg(), width)));
+    Image5.setPicture(
+        std::make_shared<JpegGraphic>(JpegGraphic::fromBytes(assets::targetStripJpeg(), width)));
 }
 
 void TForm1::fillBoardWithBackground() {

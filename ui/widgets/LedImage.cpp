@@ -30,8 +30,8 @@ LedImage scaledCells(const LedImage& image, int cells, DensityScale scale) {
         const int sourceY = under(y, cell.height, scaledCell.height);
         for (int x = 0; x < made.width(); ++x) {
             const int c = x / scaledCell.width;
-            const int sourceX = c * cell.width + under(x % scaledCell.width, cell.width,
-                                                       scaledCell.width);
+            const int sourceX =
+                c * cell.width + under(x % scaledCell.width, cell.width, scaledCell.width);
             made.set(x, y, image.at(sourceX, sourceY));
         }
     }

@@ -203,8 +203,8 @@ void drawDigitCell(Painter& painter, TVrNumStyle style, int cell, Point at,
                    const TVrPalette& palette, DensityScale scale) {
     assert(cell >= 0 && cell < StripCells);
     const Size size = digitCellSize(style, scale);
-    drawLedImage(painter, digitStrip(style, scale),
-                 {cell * size.width, 0, size.width, size.height}, at, palette);
+    drawLedImage(painter, digitStrip(style, scale), {cell * size.width, 0, size.width, size.height},
+                 at, palette);
 }
 
 }  // namespace pellora::ui

@@ -45,8 +45,8 @@ void paintVrClock(Painter& onScreen, Size size, const VrClockLook& look, const T
     for (const char c : text) {
         if (c == ':') {
             const LedImage& shown = clockSeparator(look.style, look.scale);
-            drawLedImage(painter, shown, {0, 0, shown.width(), shown.height()},
-                         look.scale.of(at), look.palette);
+            drawLedImage(painter, shown, {0, 0, shown.width(), shown.height()}, look.scale.of(at),
+                         look.palette);
         } else {
             drawDigitCell(painter, look.style, c - '0', look.scale.of(at), look.palette,
                           look.scale);
@@ -98,9 +98,8 @@ void TVrClock::setShowSeconds(bool showSeconds) {
 }
 
 void TVrClock::paint(Painter& painter) {
-    frame_.paint(
-        painter, size(),
-        [this](Painter& offscreen) { paintVrClock(offscreen, size(), look_, shown_); });
+    frame_.paint(painter, size(),
+                 [this](Painter& offscreen) { paintVrClock(offscreen, size(), look_, shown_); });
 }
 
 }  // namespace pellora::ui

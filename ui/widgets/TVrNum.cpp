@@ -120,9 +120,8 @@ void TVrNum::setColor(Color color) {
 }
 
 void TVrNum::paint(Painter& painter) {
-    frame_.paint(
-        painter, size(),
-        [this](Painter& offscreen) { paintVrNum(offscreen, size(), look_, value_); });
+    frame_.paint(painter, size(),
+                 [this](Painter& offscreen) { paintVrNum(offscreen, size(), look_, value_); });
 }
 
 }  // namespace pellora::ui

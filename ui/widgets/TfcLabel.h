@@ -56,8 +56,8 @@ struct FcLabelLook {
     Color fontColor = colors::WindowText;
     bool transparent = false;
     Color color = colors::BtnFace;  // the background, unless transparent
-    TfcTextOptions textOptions;  // as at 96 dpi
-    DensityScale scale;          // of the extrusion and the raised edges
+    TfcTextOptions textOptions;     // as at 96 dpi
+    DensityScale scale;             // of the extrusion and the raised edges
     friend bool operator==(const FcLabelLook&, const FcLabelLook&) = default;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/gfx/DensityScale.h"
-
 #include "ui/gfx/Geometry.h"
 
 namespace pellora::ui {

@@ -38,8 +38,7 @@ const Bitmap& Image::scaledPicture() {
     // Only the part the control can show is scaled: of a large photograph, a board's worth.
     const Size needed{std::min(whole.width, scale.sourceLengthOf(width())),
                       std::min(whole.height, scale.sourceLengthOf(height()))};
-    if (scaled_.empty() || needed.width > scaledFrom_.width ||
-        needed.height > scaledFrom_.height) {
+    if (scaled_.empty() || needed.width > scaledFrom_.width || needed.height > scaledFrom_.height) {
         Bitmap part(needed.width, needed.height);
         Painter onPart(part);
         picture_->draw(onPart, {0, 0});
