@@ -1,14 +1,14 @@
 # The web build (preset "web", Emscripten's toolchain). Its libraries are built for WebAssembly
-# from Debian's source packages into the build folder once (scripts/build-web-deps skips what is
+# from Debian's source packages into the build folder once (scripts/build-deps skips what is
 # already there), and stand under the same target names as the desktop's. The core (model, game,
 # ui) compiles unchanged; only the platform library and the program's entry have a web variant.
 set(PELLORA_DESKTOP_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH
     "The desktop build whose build-time outputs the page takes: the embedded pictures, the sample backgrounds and cues, the icon")
 set(PELLORA_WEB_DEPS ${CMAKE_BINARY_DIR}/deps)
-execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-web-deps ${PELLORA_WEB_DEPS}
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-deps web ${PELLORA_WEB_DEPS}
                 RESULT_VARIABLE deps_result)
 if(NOT deps_result EQUAL 0)
-  message(FATAL_ERROR "The web page's libraries could not be built (scripts/build-web-deps)")
+  message(FATAL_ERROR "The web page's libraries could not be built (scripts/build-deps)")
 endif()
 
 set(web_prefix ${PELLORA_WEB_DEPS}/prefix)

@@ -28,7 +28,9 @@ int namedCause(int errorNumber) {
         case EROFS:
             return AccessDenied;
         case ENOSPC:
+#ifdef EDQUOT  // Windows has no number of its own for a full quota
         case EDQUOT:
+#endif
             return DiskFull;
         default:
             return -1;

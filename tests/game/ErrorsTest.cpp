@@ -47,7 +47,9 @@ TEST(EInOutError, SystemErrorNumbersMapToThePlayersCauses) {
         {EPERM, 5, "File access denied"},
         {EROFS, 5, "File access denied"},
         {ENOSPC, 101, "Disk full"},
+#ifdef EDQUOT
         {EDQUOT, 101, "Disk full"},
+#endif
         {EISDIR, EISDIR, "I/O error " + std::to_string(EISDIR)},
         // Numbers that happen to be codes of the table keep a plain message: a disk fault (EIO,
         // which is 5) must not read as "File access denied".

@@ -1,0 +1,34 @@
+# The Windows build (preset "windows", cmake/MinGW-w64.cmake). Its libraries are built as static
+# libraries from Debian's source packages into the build folder once (scripts/build-deps skips
+# what is already there), so the program needs no DLL beside it. Its tests run as Windows
+# programs under Wine (tests/windows).
+set(PELLORA_WINDOWS_DEPS ${CMAKE_BINARY_DIR}/deps)
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-deps windows ${PELLORA_WINDOWS_DEPS}
+                RESULT_VARIABLE deps_result)
+if(NOT deps_result EQUAL 0)
+  message(FATAL_ERROR "The Windows program's libraries could not be built (scripts/build-deps)")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH ${PELLORA_WINDOWS_DEPS}/prefix)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(JPEG REQUIRED)
+
+# Nothing of the compiler's own runtime (libstdc++, libgcc, winpthread) as a DLL: every program
+# runs from any folder, and under Wine, as it is.
+add_link_options(-static)
+
+if(BUILD_TESTING)
+  # GoogleTest from the source Debian's libgtest-dev ships, built for Windows with the tests.
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  enable_testing()
+endif()
+
+include(cmake/PelloraHeaders.cmake)
+add_subdirectory(base)
+add_subdirectory(model)
+add_subdirectory(game game-library)
+if(BUILD_TESTING)
+  add_subdirectory(tests/windows)
+endif()
