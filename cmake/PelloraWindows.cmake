@@ -12,6 +12,7 @@ list(APPEND CMAKE_FIND_ROOT_PATH ${PELLORA_WINDOWS_DEPS}/prefix)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(JPEG REQUIRED)
+find_package(Threads REQUIRED)
 
 # Nothing of the compiler's own runtime (libstdc++, libgcc, winpthread) as a DLL: every program
 # runs from any folder, and under Wine, as it is.
@@ -29,6 +30,8 @@ include(cmake/PelloraHeaders.cmake)
 add_subdirectory(base)
 add_subdirectory(model)
 add_subdirectory(game game-library)
+add_subdirectory(ui/sound)
+add_subdirectory(tools/sounds)
 if(BUILD_TESTING)
   add_subdirectory(tests/windows)
 endif()
