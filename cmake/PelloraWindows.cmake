@@ -27,11 +27,14 @@ if(BUILD_TESTING)
 endif()
 
 include(cmake/PelloraHeaders.cmake)
+# The core's libraries that compile for Windows so far; the others follow as they lose their
+# POSIX code.
 add_subdirectory(base)
 add_subdirectory(model)
 add_subdirectory(game game-library)
 add_subdirectory(ui/sound)
-add_subdirectory(tools/sounds)
 if(BUILD_TESTING)
+  # The sound's tests synthesise the cues they read.
+  add_subdirectory(tools/sounds)
   add_subdirectory(tests/windows)
 endif()
