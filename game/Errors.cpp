@@ -28,7 +28,7 @@ int namedCause(int errorNumber) {
         case EROFS:
             return AccessDenied;
         case ENOSPC:
-#ifdef EDQUOT  // Windows has no number of its own for a full quota
+#ifdef EDQUOT  // a full disk quota, where the system keeps quotas
         case EDQUOT:
 #endif
             return DiskFull;
