@@ -21,6 +21,7 @@ wineserver=$(command -v wineserver64 || echo /usr/lib/wine/wineserver64)
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+# Leaves the master locked (descriptor 9) for the caller.
 make_wine_master() {
   local master=$1 recipe
   recipe="$("$wine" --version) $(sha256sum <"$wine_session_file" | cut -d ' ' -f 1)"
@@ -42,7 +43,6 @@ make_wine_master() {
     find "$master/drive_c/users" -type l -exec sh -c 'rm "$1" && mkdir "$1"' _ {} \;
     echo "$recipe" >"$master/.recipe"
   fi
-  exec 9>&-
 }
 
 # Makes the master prefix where it is missing or stale, then the run's copy, $work/prefix.
@@ -50,11 +50,14 @@ prepare_wine() {
   local master
   master=$(realpath -m "$1")
   make_wine_master "$master"
+  # Other runs may copy the master at the same time, but none may make it anew meanwhile.
+  flock -s 9
   local not_code=(-type f ! '(' -iname '*.dll' -o -iname '*.exe' -o -iname '*.sys' -o -iname '*.drv'
                   -o -iname '*.nls' ')')
   cp -al "$master" "$work/prefix"
   find "$work/prefix" "${not_code[@]}" -delete
   (cd "$master" && find . "${not_code[@]}" -print0 | xargs -0 cp -p --parents -t "$work/prefix")
+  exec 9>&-
   export WINEPREFIX=$work/prefix
   trap wine_session_cleanup EXIT
 }
