@@ -2,9 +2,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "tests/form/ArrowOf.h"
 #include "tests/form/FormFixture.h"
 #include "tests/pictures/JpegFixtures.h"
 #include "tests/support/BoardSolver.h"
@@ -152,6 +152,24 @@ TEST_F(FormTest, TabMovesTheFocusBetweenTheCheckBoxAndStart) {
     EXPECT_EQ(sound.played.size(), 1u);  // only the cue of the click before
 }
 
+TEST_F(FormTest, EnterHeldOnTheWinsNoticeDealsNothingWhenReleased) {
+    activate();
+    key(Key::Tab);
+    ASSERT_EQ(form.focus().focused(), &form.B_start);
+    for (const model::Command command : pellora::test_support::solveBoard(form.game().board()))
+        click(centreOf(arrowOf(form, command)));
+    ASSERT_EQ(notices, std::vector<std::string>{"CONGRATULATIONS!!!"});
+    // The notice box took Enter's press and closed; its release comes to the window while the
+    // next game is in play.
+    click(centreOf(form.B1_right));
+    ASSERT_EQ(form.vcLeft.value(), 59);
+    form.dispatch(events::KeyUp{{Key::Enter}});
+    EXPECT_EQ(form.vcLeft.value(), 59);
+    // A press of its own still deals.
+    key(Key::Enter);
+    EXPECT_EQ(form.vcLeft.value(), 60);
+}
+
 TEST_F(FormTest, AnErrorEndsTheHandlerAndLeavesWhatItChanged) {
     activate();
     std::filesystem::remove("bg1.jpg");
@@ -198,27 +216,10 @@ TEST_F(FormTest, StartDealsOnceTheMissingBackgroundIsBack) {
 
 TEST_F(FormTest, WinningByClicksSavesTheProgressAndDealsTheNextLevel) {
     activate();
-    const auto arrowFor = [this](model::Command command) -> const Control& {
-        switch (command) {
-            case model::Command::UpperRowLeft:
-                return form.B1_left;
-            case model::Command::UpperRowRight:
-                return form.B1_right;
-            case model::Command::LowerRowLeft:
-                return form.B2_left;
-            case model::Command::LowerRowRight:
-                return form.B2_right;
-            case model::Command::LiftUp:
-                return form.B3_up;
-            case model::Command::LiftDown:
-                return form.B3_down;
-        }
-        throw std::logic_error("unknown command");
-    };
     const auto moves = pellora::test_support::solveBoard(form.game().board());
     ASSERT_FALSE(moves.empty());
     for (const model::Command command : moves)
-        click(centreOf(arrowFor(command)));
+        click(centreOf(arrowOf(form, command)));
 
     ASSERT_EQ(notices, std::vector<std::string>{"CONGRATULATIONS!!!"});
     EXPECT_EQ(sound.played.back(), (root_ / "program" / "cheering.wav").string());

@@ -147,6 +147,7 @@ TForm1::TForm1(const FormServices& services)
     layOutLevelPanel();
     layOutArrowPad();
     connectHandlers();
+    connectKeys();
 }
 
 TForm1::~TForm1() = default;
@@ -266,6 +267,32 @@ void TForm1::connectHandlers() {
     B2_right.onClick = [this] { B2_rightClick(); };
     B3_up.onClick = [this] { B3_upClick(); };
     B3_down.onClick = [this] { B3_downClick(); };
+}
+
+void TForm1::connectKeys() {
+    // For players without a mouse. The arrow pad twice, each in its own shape: the keypad's
+    // 7 8 9 above its 1 2 3, and Q W E above A S D, by their places, whatever letters the layout
+    // prints on them.
+    const std::pair<KeyPlace, TSpeedButton*> pad[] = {
+        {KeyPlace::Keypad7, &B1_left},  {KeyPlace::Keypad8, &B3_up},
+        {KeyPlace::Keypad9, &B1_right}, {KeyPlace::Keypad1, &B2_left},
+        {KeyPlace::Keypad2, &B3_down},  {KeyPlace::Keypad3, &B2_right},
+        {KeyPlace::Q, &B1_left},        {KeyPlace::W, &B3_up},
+        {KeyPlace::E, &B1_right},       {KeyPlace::A, &B2_left},
+        {KeyPlace::S, &B3_down},        {KeyPlace::D, &B2_right},
+    };
+    for (const auto& [place, button] : pad)
+        shortcuts().add(place, *button);
+    // START and the level steps beside the keypad, and by their labels on the main block: N for
+    // a new game, the minus and plus keys for the level down and up ("=" is where US layouts
+    // print "+").
+    shortcuts().add(KeyPlace::Keypad0, B_start);
+    shortcuts().add(KeyPlace::KeypadMinus, SpeedButton1);
+    shortcuts().add(KeyPlace::KeypadPlus, SpeedButton2);
+    shortcuts().add(U'n', B_start);
+    shortcuts().add(U'-', SpeedButton1);
+    shortcuts().add(U'+', SpeedButton2);
+    shortcuts().add(U'=', SpeedButton2);
 }
 
 void TForm1::showDeal(const model::Board& board) {

@@ -152,6 +152,7 @@ class TForm1 : public Form, private game::GameScreen {
     void layOutLevelPanel();
     void layOutArrowPad();
     void connectHandlers();
+    void connectKeys();
     // How many rows of a background picture the board can show.
     int backgroundRows() const;
 

@@ -69,6 +69,10 @@ bool dispatchMouseEvent(Form& form, const SDL_Event& event, Point origin) {
 KeyEvent keyEventOf(const SDL_Keysym& sym) {
     KeyEvent key;
     key.shift = (sym.mod & KMOD_SHIFT) != 0;
+    // SDL numbers the keys' places as the USB HID usage tables do, up to the keys those tables
+    // have; its own numbers follow from 0x100.
+    if (sym.scancode < 0x100)
+        key.place = static_cast<KeyPlace>(sym.scancode);
     switch (sym.sym) {
         case SDLK_TAB:
             key.key = Key::Tab;
@@ -97,7 +101,8 @@ KeyEvent keyEventOf(const SDL_Keysym& sym) {
             break;
         default:
             if ((sym.sym >= SDLK_a && sym.sym <= SDLK_z) ||
-                (sym.sym >= SDLK_0 && sym.sym <= SDLK_9)) {
+                (sym.sym >= SDLK_0 && sym.sym <= SDLK_9) || sym.sym == SDLK_MINUS ||
+                sym.sym == SDLK_EQUALS || sym.sym == SDLK_PLUS) {
                 key.key = Key::Character;
                 key.character = static_cast<char32_t>(sym.sym);
             }

@@ -259,7 +259,7 @@ void Window::handle(const SDL_Event& event, bool input) {
                     requestClose();
                 break;
             }
-            form_->dispatch(events::KeyDown{keyEventOf(event.key.keysym)});
+            form_->dispatch(events::KeyDown{keyEventOf(event.key.keysym), repeat});
             break;
         }
         case SDL_KEYUP:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -25,11 +26,41 @@ struct MouseEvent {
 
 enum class Key { Tab, Space, Enter, Escape, Left, Right, Up, Down, Character, Other };
 
+// Where a key lies on the keyboard, whatever the layout prints on it, numbered as the USB HID
+// usage tables number the keys, which name each by what a US layout prints there: `Q` is the key
+// right of Tab on every layout. Only the places something answers are named.
+enum class KeyPlace : std::uint16_t {
+    None = 0,
+    A = 0x04,
+    D = 0x07,
+    E = 0x08,
+    Q = 0x14,
+    S = 0x16,
+    W = 0x1a,
+    KeypadMinus = 0x56,
+    KeypadPlus = 0x57,
+    Keypad1 = 0x59,
+    Keypad2 = 0x5a,
+    Keypad3 = 0x5b,
+    Keypad7 = 0x5f,
+    Keypad8 = 0x60,
+    Keypad9 = 0x61,
+    Keypad0 = 0x62,
+};
+
 struct KeyEvent {
     Key key = Key::Other;
     bool shift = false;
-    char32_t character = 0;  // for Key::Character: the letter typed, lower case
+    // For Key::Character: what the key types without Shift: a letter in lower case, a digit,
+    // "-", "=" or "+".
+    char32_t character = 0;
+    KeyPlace place = KeyPlace::None;
 };
+
+// Whether two events are of the same key, as a press and its release are.
+constexpr bool sameKey(const KeyEvent& a, const KeyEvent& b) {
+    return a.key == b.key && a.character == b.character && a.place == b.place;
+}
 
 // Where repaint requests go: the window that shows the control tree.
 class RepaintTarget {

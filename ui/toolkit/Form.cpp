@@ -80,13 +80,13 @@ void Form::dispatch(const WindowEvent& event) {
             } else if constexpr (std::is_same_v<E, events::PointerLeft>) {
                 mouse_.pointerLeft();
             } else if constexpr (std::is_same_v<E, events::KeyDown>) {
-                routeKeyDown(e.key);
+                routeKeyDown(e);
             } else if constexpr (std::is_same_v<E, events::KeyUp>) {
                 routeKeyUp(e.key);
             } else if constexpr (std::is_same_v<E, events::FocusIn>) {
                 focus_.windowFocusIn();
             } else if constexpr (std::is_same_v<E, events::FocusOut>) {
-                focus_.windowFocusOut();
+                focusOut();
             } else {
                 static_assert(std::is_same_v<E, events::Resize>);
                 resize(e.clientSize);
@@ -95,18 +95,35 @@ void Form::dispatch(const WindowEvent& event) {
         event);
 }
 
-void Form::routeKeyDown(const KeyEvent& key) {
-    if (!focus_.windowFocused() || focus_.navigate(key) || dialogKey(key))
+void Form::routeKeyDown(const events::KeyDown& down) {
+    const KeyEvent& key = down.key;
+    if (!focus_.windowFocused())
+        return;
+    const bool held = std::any_of(keysDown_.begin(), keysDown_.end(),
+                                  [&](const KeyEvent& k) { return sameKey(k, key); });
+    if (down.repeat && !held)
+        return;
+    if (!held)
+        keysDown_.push_back(key);
+    if (focus_.navigate(key) || shortcuts_.keyDown(key) || dialogKey(key))
         return;
     if (Control* focused = focus_.focused(); focused != nullptr)
         focused->keyDown(key);
 }
 
 void Form::routeKeyUp(const KeyEvent& key) {
-    if (!focus_.windowFocused() || key.key == Key::Tab)
+    const bool wasDown =
+        std::erase_if(keysDown_, [&](const KeyEvent& k) { return sameKey(k, key); }) != 0;
+    if (!wasDown || !focus_.windowFocused() || key.key == Key::Tab || shortcuts_.keyUp(key))
         return;
     if (Control* focused = focus_.focused(); focused != nullptr)
         focused->keyUp(key);
+}
+
+void Form::focusOut() {
+    keysDown_.clear();
+    shortcuts_.releaseAll();
+    focus_.windowFocusOut();
 }
 
 void Form::descendantLost(Control& control) {

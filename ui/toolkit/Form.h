@@ -10,6 +10,7 @@
 #include "ui/text/Font.h"
 #include "ui/toolkit/Control.h"
 #include "ui/toolkit/FocusChain.h"
+#include "ui/toolkit/KeyShortcuts.h"
 #include "ui/toolkit/MouseRouter.h"
 #include "ui/toolkit/VerticalScroller.h"
 #include "ui/toolkit/WindowCanvas.h"
@@ -56,8 +57,8 @@ class Form : public Control {
     Control* controlAt(Point windowPoint);
 
     // The form's parts, each with one job: the canvas holds the client area's pixels and paints
-    // what was invalidated, the mouse router and the focus chain take events to the controls,
-    // and the scroller lays the tree out in the client area.
+    // what was invalidated, the mouse router, the focus chain and the shortcut keys take events
+    // to the controls, and the scroller lays the tree out in the client area.
     WindowCanvas& canvas() { return canvas_; }
     const WindowCanvas& canvas() const { return canvas_; }
     MouseRouter& mouse() { return mouse_; }
@@ -66,6 +67,7 @@ class Form : public Control {
     const FocusChain& focus() const { return focus_; }
     VerticalScroller& scroller() { return scroller_; }
     const VerticalScroller& scroller() const { return scroller_; }
+    KeyShortcuts& shortcuts() { return shortcuts_; }
 
   protected:
     void paint(Painter& painter) override;
@@ -76,8 +78,9 @@ class Form : public Control {
 
   private:
     void paintWindow(Painter& painter, std::exception_ptr& firstError);
-    void routeKeyDown(const KeyEvent& key);
+    void routeKeyDown(const events::KeyDown& down);
     void routeKeyUp(const KeyEvent& key);
+    void focusOut();
 
     Application* application_;
     FontSpec font_;
@@ -87,6 +90,11 @@ class Form : public Control {
     VerticalScroller scroller_;
     FocusChain focus_;
     MouseRouter mouse_;
+    KeyShortcuts shortcuts_;
+    // The keys pressed while the window had the focus and not released since. Only their
+    // releases and repeats count: a key pressed in another window (a box that the press closed)
+    // ends its hold here, and must not click what has the focus now.
+    std::vector<KeyEvent> keysDown_;
 };
 
 }  // namespace pellora::ui

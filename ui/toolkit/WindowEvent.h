@@ -30,6 +30,7 @@ struct MouseWheel {
 struct PointerLeft {};  // the pointer left the window
 struct KeyDown {
     KeyEvent key;
+    bool repeat = false;  // the key's auto-repeat while it is held
 };
 struct KeyUp {
     KeyEvent key;

@@ -275,7 +275,7 @@ void Window::handle(const SDL_Event& event, bool input) {
             // A held key repeats: its repeats close no box.
             if (event.key.repeat != 0 && dialog_)
                 break;
-            form_->dispatch(events::KeyDown{keyEventOf(event.key.keysym)});
+            form_->dispatch(events::KeyDown{keyEventOf(event.key.keysym), event.key.repeat != 0});
             break;
         case SDL_KEYUP:
             form_->dispatch(events::KeyUp{keyEventOf(event.key.keysym)});

@@ -102,6 +102,26 @@ void PressableControl::keyUp(const KeyEvent& event) {
     activate();
 }
 
+bool PressableControl::pressByKey() {
+    if (!enabled() || holder_ != Holder::None)
+        return false;
+    holder_ = Holder::Shortcut;
+    setPressed(true);
+    return true;
+}
+
+void PressableControl::releaseKeyPress() {
+    if (holder_ != Holder::Shortcut)
+        return;
+    endPress();
+    activate();
+}
+
+void PressableControl::cancelKeyPress() {
+    if (holder_ == Holder::Shortcut)
+        endPress();
+}
+
 void PressableControl::focusChanged(bool focused) {
     focused_ = focused;
     // The key-up of a Space press now goes elsewhere and must not click this control later.

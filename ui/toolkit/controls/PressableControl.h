@@ -24,9 +24,9 @@ struct PressRules {
 };
 
 // A control that the user presses and releases to click: the speed button, the check box, the
-// push button, and buttons built on it elsewhere. It keeps the pressed look, which of the mouse or the
-// Space key holds the press, and the keyboard focus flag. A disabled control takes no input,
-// and disabling it drops a press in progress.
+// push button, and buttons built on it elsewhere. It keeps the pressed look, which of the mouse,
+// the Space key or a shortcut key holds the press, and the keyboard focus flag. A disabled control
+// takes no input, and disabling it drops a press in progress.
 class PressableControl : public Control {
   public:
     PressableControl(std::string name, PressRules rules);
@@ -45,6 +45,13 @@ class PressableControl : public Control {
     void keyUp(const KeyEvent& event) override;
     void focusChanged(bool focused) override;
 
+    // A key of the window's own (a shortcut) pressing the control, wherever the focus is: it
+    // looks pressed until the key is released, which clicks it, or the press is called off.
+    // False when the control takes no press now (disabled, or already held).
+    bool pressByKey();
+    void releaseKeyPress();
+    void cancelKeyPress();
+
   protected:
     // A completed press. Runs onClick; a check box toggles first.
     virtual void activate();
@@ -53,7 +60,7 @@ class PressableControl : public Control {
     void dropPress();
 
   private:
-    enum class Holder { None, Mouse, Space };
+    enum class Holder { None, Mouse, Space, Shortcut };
     void setPressed(bool pressed);
     void endPress();
     void activateWhilePressed();
