@@ -44,8 +44,10 @@ export function boxText(page) {
   });
 }
 
-// Waits for a box with TEXT and closes it with Enter, as a player would.
-export async function answerBox(page, text, { timeout = 30000 } = {}) {
+// Waits for a box with TEXT and closes it with Enter, as a player would; with HOLD_ENTER, Enter
+// is held until the box has closed (it closes at the press) and released only then, over the
+// game's window.
+export async function answerBox(page, text, { timeout = 30000, holdEnter = false } = {}) {
   let shown;
   try {
     shown = await (await page.waitForFunction((wanted) => {
@@ -55,18 +57,19 @@ export async function answerBox(page, text, { timeout = 30000 } = {}) {
   } catch (error) {
     assert.fail(`no box "${text}" (the page shows "${await boxText(page)}")`);
   }
-  await page.keyboard.press("Enter");
+  await (holdEnter ? page.keyboard.down("Enter") : page.keyboard.press("Enter"));
   // Closed: hidden, or another box came right after it.
   await page.waitForFunction((closed) => {
     const box = document.getElementById("pellora-box");
     return box.hidden || box.dataset.shown !== closed;
   }, { timeout }, shown);
+  if (holdEnter) await page.keyboard.up("Enter");
 }
 
 // Does on the page what the script says the desktop's player did, box by box. The script counts
 // the window's pixels, which are the screen's: with a PIXEL_RATIO other than 1 the page's own
-// pixels are that many times larger.
-export async function playScript(page, script, { pixelRatio = 1 } = {}) {
+// pixels are that many times larger. HOLD_ENTER holds Enter over each box (see answerBox).
+export async function playScript(page, script, { pixelRatio = 1, holdEnter = false } = {}) {
   for (const line of script) {
     const [what, ...rest] = line.split(" ");
     if (what === "click") {
@@ -85,7 +88,7 @@ export async function playScript(page, script, { pixelRatio = 1 } = {}) {
         return canvas.width === w && canvas.height === h;
       }, { timeout: 30000 }, width, height);
     } else if (what === "notice" || what === "error") {
-      await answerBox(page, rest.join(" "));
+      await answerBox(page, rest.join(" "), { holdEnter });
     } else {
       throw new Error(`unknown script line: ${line}`);
     }

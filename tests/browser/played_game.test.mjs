@@ -1,6 +1,7 @@
 // Games played on the page as on the desktop, each compared pixel for pixel with the desktop's
 // window at the end, and its stored progress with the desktop's progress file: a lost game, the
-// level steps (from progress that unlocks three levels), keyboard play, and the page widened
+// level steps (from progress that unlocks three levels), keyboard play and a game won from the
+// keyboard alone, and the page widened
 // (the strips widen) and made too low (a scroll bar appears), with a move in between.
 //
 //   node played_game.test.mjs PAGE_DIR PLAN_TOOL DESKTOP_GAME_DIR
@@ -18,11 +19,25 @@ const games = [
   { name: "the level steps", progress: "3\r\n500\r\n",
     steps: ["click:SpeedButton2", "click:SpeedButton2", "click:SpeedButton2", "click:SpeedButton1"] },
   { name: "keyboard play", steps: ["key:Tab", "key:Space", "key:Tab", "key:Space", "key:Tab", "key:Enter"] },
+  // Won on the arrows' keys with START focused, Enter held over the notice and released once
+  // the next game is dealt, which must deal no other; then a click's worth of Q, the level
+  // steps and START on their keys.
+  { name: "a game won from the keyboard alone", holdEnter: true,
+    steps: ["key:Tab", "keywin", "key:KeyQ", "key:Minus", "key:Equal", "key:NumpadSubtract",
+            "key:NumpadAdd", "key:KeyN", "key:Numpad0", "key:Numpad7"],
+    expectBox: "notice CONGRATULATIONS!!!" },
   { name: "a widened and a narrowed page",
     steps: ["size:1000x700", "click:B_start", "size:700x400"] },
 ];
 
-for (const { name, steps, progress, expectBox } of games) {
+// Where the page stands and what has its focus: keys the game takes neither scroll nor move it.
+const pageState = (page) => page.evaluate(() => ({
+  scroll: [window.scrollX, window.scrollY],
+  focus: document.activeElement === null ? null
+    : `${document.activeElement.tagName}#${document.activeElement.id}`,
+}));
+
+for (const { name, steps, progress, expectBox, holdEnter = false } of games) {
   test(name, async () => {
     const played = planGame({ tool, desktopGameDir, seed, time, steps, progress });
     if (expectBox) assert.ok(played.script.includes(expectBox), played.script.join("\n"));
@@ -36,8 +51,10 @@ for (const { name, steps, progress, expectBox } of games) {
         await page.close();
         page = await openPage(chromium.browser, url);
       }
-      await playScript(page, played.script);
+      const before = await pageState(page);
+      await playScript(page, played.script, { holdEnter });
       await expectPicture(page, played.picture);
+      assert.deepEqual(await pageState(page), before);
       assert.equal(await storedProgress(page), played.progress);
       assert.deepEqual(page.problems, []);
     } finally {

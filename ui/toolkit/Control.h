@@ -57,9 +57,13 @@ struct KeyEvent {
     KeyPlace place = KeyPlace::None;
 };
 
-// Whether two events are of the same key, as a press and its release are.
+// Whether two events are of the same key, as a press and its release are: the same place where
+// it is known. (The page's keypad may name its press and its release differently: an arrow key
+// for one, a keypad key for the other.)
 constexpr bool sameKey(const KeyEvent& a, const KeyEvent& b) {
-    return a.key == b.key && a.character == b.character && a.place == b.place;
+    if (a.place != KeyPlace::None || b.place != KeyPlace::None)
+        return a.place == b.place;
+    return a.key == b.key && a.character == b.character;
 }
 
 // Where repaint requests go: the window that shows the control tree.

@@ -105,7 +105,9 @@ void Form::routeKeyDown(const events::KeyDown& down) {
         return;
     if (!held)
         keysDown_.push_back(key);
-    if (focus_.navigate(key) || shortcuts_.keyDown(key) || dialogKey(key))
+    // A shortcut goes first: a keypad key may also name an arrow key, as the page's keypad does
+    // with Num Lock off.
+    if (shortcuts_.keyDown(key) || focus_.navigate(key) || dialogKey(key))
         return;
     if (Control* focused = focus_.focused(); focused != nullptr)
         focused->keyDown(key);

@@ -6,9 +6,11 @@
 // Usage: plan_page_game [--seed=N] [--time=HH:MM:SS] [--dpi=N] OUTPUT.png STEP...
 //   (--dpi fits the layout to a screen of that density before the window first shows)
 //   win          the arrow clicks that sort the board as it stands, by the shortest way
+//   keywin       the same on the arrows' keys, by turns on the keypad and on the letters
 //   lose         arrow clicks that never sort it, until the game is lost
 //   click:NAME   a click on the control NAME (B_start, SpeedButton1, SpeedButton2, xSound)
-//   key:NAME     a key (Tab, Space, Enter)
+//   key:NAME     a key (Tab, Space, Enter, or one of the keys of the arrows, START and the
+//                level steps, by the browser's name of its place: KeyQ, Numpad7, Minus, …)
 //   size:WxH     the window's client area resized to W × H
 // Prints one line for each thing done and each box the player would face, in order:
 //   click X Y    a click at that window point
@@ -61,10 +63,10 @@ class Player {
         dispatch(ui::events::MouseUp{at});
     }
 
-    void key(const std::string& name, ui::Key key) {
+    void key(const std::string& name, const ui::KeyEvent& key) {
         std::printf("key %s\n", name.c_str());
-        dispatch(ui::events::KeyDown{{key}});
-        dispatch(ui::events::KeyUp{{key}});
+        dispatch(ui::events::KeyDown{key});
+        dispatch(ui::events::KeyUp{key});
     }
 
     void press(model::Command command) { click(arrowFor(command)); }
@@ -123,11 +125,70 @@ model::Command losingCommand(const model::Board& board) {
     return rows[0];
 }
 
+// The keys the page's tests press, by the browser's names of their places, as the window
+// system reports them.
+const std::map<std::string, ui::KeyEvent>& namedKeys() {
+    using ui::Key;
+    using ui::KeyPlace;
+    static const std::map<std::string, ui::KeyEvent> keys{
+        {"Tab", {Key::Tab}},
+        {"Space", {Key::Space}},
+        {"Enter", {Key::Enter}},
+        {"KeyQ", {Key::Character, false, U'q', KeyPlace::Q}},
+        {"KeyW", {Key::Character, false, U'w', KeyPlace::W}},
+        {"KeyE", {Key::Character, false, U'e', KeyPlace::E}},
+        {"KeyA", {Key::Character, false, U'a', KeyPlace::A}},
+        {"KeyS", {Key::Character, false, U's', KeyPlace::S}},
+        {"KeyD", {Key::Character, false, U'd', KeyPlace::D}},
+        {"KeyN", {Key::Character, false, U'n', KeyPlace{0x11}}},
+        {"Minus", {Key::Character, false, U'-', KeyPlace{0x2d}}},
+        {"Equal", {Key::Character, false, U'=', KeyPlace{0x2e}}},
+        {"Numpad7", {Key::Other, false, 0, KeyPlace::Keypad7}},
+        {"Numpad8", {Key::Other, false, 0, KeyPlace::Keypad8}},
+        {"Numpad9", {Key::Other, false, 0, KeyPlace::Keypad9}},
+        {"Numpad1", {Key::Other, false, 0, KeyPlace::Keypad1}},
+        {"Numpad2", {Key::Other, false, 0, KeyPlace::Keypad2}},
+        {"Numpad3", {Key::Other, false, 0, KeyPlace::Keypad3}},
+        {"Numpad0", {Key::Other, false, 0, KeyPlace::Keypad0}},
+        {"NumpadSubtract", {Key::Other, false, 0, KeyPlace::KeypadMinus}},
+        {"NumpadAdd", {Key::Other, false, 0, KeyPlace::KeypadPlus}},
+    };
+    return keys;
+}
+
+// An arrow's key on the keypad and on the letters.
+std::pair<const char*, const char*> keysOf(model::Command command) {
+    switch (command) {
+        case model::Command::UpperRowLeft:
+            return {"Numpad7", "KeyQ"};
+        case model::Command::LiftUp:
+            return {"Numpad8", "KeyW"};
+        case model::Command::UpperRowRight:
+            return {"Numpad9", "KeyE"};
+        case model::Command::LowerRowLeft:
+            return {"Numpad1", "KeyA"};
+        case model::Command::LiftDown:
+            return {"Numpad2", "KeyS"};
+        case model::Command::LowerRowRight:
+            return {"Numpad3", "KeyD"};
+    }
+    return {"Numpad7", "KeyQ"};
+}
+
 bool play(Player& player, const std::string& step) {
     ui::TForm1& form = player.form();
     if (step == "win") {
         for (const model::Command command : test_support::solveBoard(form.game().board()))
             player.press(command);
+        return true;
+    }
+    if (step == "keywin") {
+        bool onKeypad = false;
+        for (const model::Command command : test_support::solveBoard(form.game().board())) {
+            const auto [keypad, letter] = keysOf(command);
+            const std::string name = (onKeypad = !onKeypad) ? keypad : letter;
+            player.key(name, namedKeys().at(name));
+        }
         return true;
     }
     if (step == "lose") {
@@ -147,8 +208,6 @@ bool play(Player& player, const std::string& step) {
         player.click(*found->second);
         return true;
     }
-    const std::map<std::string, ui::Key> keys{
-        {"Tab", ui::Key::Tab}, {"Space", ui::Key::Space}, {"Enter", ui::Key::Enter}};
     ui::Size size;
     if (std::sscanf(step.c_str(), "size:%dx%d", &size.width, &size.height) == 2) {
         std::printf("size %d %d\n", size.width, size.height);
@@ -156,8 +215,8 @@ bool play(Player& player, const std::string& step) {
         return true;
     }
     if (step.starts_with("key:")) {
-        const auto found = keys.find(step.substr(4));
-        if (found == keys.end())
+        const auto found = namedKeys().find(step.substr(4));
+        if (found == namedKeys().end())
             return false;
         player.key(found->first, found->second);
         return true;
@@ -175,7 +234,7 @@ int main(int argc, char** argv) {
     if (first >= argc) {
         std::fprintf(stderr,
                      "usage: plan_page_game [--seed=N] [--time=HH:MM:SS] [--dpi=N] OUTPUT.png "
-                     "[win|lose|click:NAME|key:NAME|size:WxH]...\n");
+                     "[win|keywin|lose|click:NAME|key:NAME|size:WxH]...\n");
         return 2;
     }
     try {
