@@ -135,6 +135,56 @@ TEST(SpeedButtonInputTest, ErrorInAClickLeavesNoCaptureBehind) {
     EXPECT_FALSE(b.other.pressed());
 }
 
+TEST(ShortcutKeyTest, AKeyPressesItsButtonWhereverTheFocusIsAndItsReleaseClicks) {
+    const KeyEvent x{Key::Character, false, U'x', KeyPlace::None};
+    const KeyEvent q{Key::Character, false, U'a', KeyPlace::Q};  // AZERTY's A in Q's place
+    using events::FocusIn;
+    using events::FocusOut;
+    using events::KeyDown;
+    using events::KeyUp;
+    struct Case {
+        const char* what;
+        std::vector<WindowEvent> events;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"pressed and released", {KeyDown{x}, KeyUp{x}}, 1},
+        {"by its place", {KeyDown{q}, KeyUp{q}}, 1},
+        {"held and repeating", {KeyDown{x}, KeyDown{x, true}, KeyDown{x, true}, KeyUp{x}}, 1},
+        {"two of its keys at once", {KeyDown{x}, KeyDown{q}, KeyUp{q}, KeyUp{x}}, 1},
+        {"the window lost the focus meanwhile",
+         {KeyDown{x}, FocusOut{}, FocusIn{}, KeyDown{x, true}, KeyUp{x}},
+         0},
+        {"pressed in another window", {KeyDown{x, true}, KeyUp{x}}, 0},
+        {"held by the mouse", {MouseDown{{60, 20}}, KeyDown{x}, KeyUp{x}, MouseUp{{60, 20}}}, 1},
+    };
+    for (const Case& c : cases) {
+        Buttons b;
+        b.form.shortcuts().add(U'x', b.other);
+        b.form.shortcuts().add(KeyPlace::Q, b.other);
+        b.form.dispatch(FocusIn{});
+        for (const WindowEvent& e : c.events)
+            b.form.dispatch(e);
+        EXPECT_EQ(b.otherClicks, c.clicks) << c.what;
+        EXPECT_FALSE(b.other.pressed()) << c.what;
+    }
+    // Held, it looks pressed; disabled or hidden, it takes no press.
+    Buttons b;
+    b.form.shortcuts().add(U'x', b.other);
+    b.form.dispatch(FocusIn{});
+    b.form.dispatch(KeyDown{x});
+    EXPECT_TRUE(b.other.pressed());
+    b.form.dispatch(KeyUp{x});
+    b.other.setEnabled(false);
+    b.form.dispatch(KeyDown{x});
+    b.form.dispatch(KeyUp{x});
+    b.other.setEnabled(true);
+    b.other.setVisible(false);
+    b.form.dispatch(KeyDown{x});
+    b.form.dispatch(KeyUp{x});
+    EXPECT_EQ(b.otherClicks, 1);
+}
+
 TEST(HoverTest, FlatButtonShowsHoverOnlyWhenNoOtherControlHoldsTheCapture) {
     Buttons b;
     b.form.dispatch(MouseMove{{15, 15}});

@@ -273,14 +273,14 @@ void TForm1::connectKeys() {
     // For players without a mouse. The arrow pad twice, each in its own shape: the keypad's
     // 7 8 9 above its 1 2 3, and Q W E above A S D, by their places, whatever letters the layout
     // prints on them.
+    // clang-format off
     const std::pair<KeyPlace, TSpeedButton*> pad[] = {
-        {KeyPlace::Keypad7, &B1_left},  {KeyPlace::Keypad8, &B3_up},
-        {KeyPlace::Keypad9, &B1_right}, {KeyPlace::Keypad1, &B2_left},
-        {KeyPlace::Keypad2, &B3_down},  {KeyPlace::Keypad3, &B2_right},
-        {KeyPlace::Q, &B1_left},        {KeyPlace::W, &B3_up},
-        {KeyPlace::E, &B1_right},       {KeyPlace::A, &B2_left},
-        {KeyPlace::S, &B3_down},        {KeyPlace::D, &B2_right},
+        {KeyPlace::Keypad7, &B1_left}, {KeyPlace::Keypad8, &B3_up},   {KeyPlace::Keypad9, &B1_right},
+        {KeyPlace::Keypad1, &B2_left}, {KeyPlace::Keypad2, &B3_down}, {KeyPlace::Keypad3, &B2_right},
+        {KeyPlace::Q, &B1_left},       {KeyPlace::W, &B3_up},         {KeyPlace::E, &B1_right},
+        {KeyPlace::A, &B2_left},       {KeyPlace::S, &B3_down},       {KeyPlace::D, &B2_right},
     };
+    // clang-format on
     for (const auto& [place, button] : pad)
         shortcuts().add(place, *button);
     // START and the level steps beside the keypad, and by their labels on the main block: N for

@@ -126,7 +126,7 @@ model::Command losingCommand(const model::Board& board) {
 }
 
 // The keys the page's tests press, by the browser's names of their places, as the window
-// system reports them.
+// system reports them (N, minus and equals in their places of the USB HID tables).
 const std::map<std::string, ui::KeyEvent>& namedKeys() {
     using ui::Key;
     using ui::KeyPlace;
