@@ -8,9 +8,9 @@
 #include "app/ApplicationTitle.h"
 #include "game/ErrorText.h"
 #include "game/Errors.h"
+#include "hosts/page/droppedbackgrounds/PageBackgrounds.h"
+#include "hosts/page/progressstore/PageProgressStore.h"
 #include "model/SeededRandom.h"
-#include "progresspage/PageBackgrounds.h"
-#include "progresspage/PageProgressStore.h"
 #include "ui/form/Pellora1.h"
 #include "ui/platform/EventLoop.h"
 #include "ui/platform/MessageBoxes.h"
@@ -37,7 +37,7 @@ void runGame(game::GamePlatform& platform) {
     ui::PageFileAccess files;
     ui::SdlCuePlayer sound(loop, files);
     model::SeededRandom random;
-    progresspage::PageProgressStore progress;
+    progressstore::PageProgressStore progress;
 
     application.setErrorReporter([&](const std::exception& error) {
         ui::showErrorBox(loop, fonts, game::errorBoxText(game::errorMessage(error)));
@@ -59,7 +59,7 @@ void runGame(game::GamePlatform& platform) {
     // passed every rule a level's background file meets, and stays that level's.
     ui::takeDroppedPictures(loop, [&](const std::string& dropped) {
         form.showBackgroundFile(dropped);
-        progresspage::keepLevelBackground(dropped, form.game().backgroundFileName());
+        droppedbackgrounds::keepLevelBackground(dropped, form.game().backgroundFileName());
     });
     loop.runWhenIdle([] {
         ui::announceFirstFrame();
@@ -75,7 +75,7 @@ int main() {
     // The sample backgrounds are opened by bare name from the current folder, as on the desktop.
     std::filesystem::current_path(ui::PageFolder);
     // The backgrounds the player dropped on an earlier visit replace the samples of their levels.
-    progresspage::restoreLevelBackgrounds();
+    droppedbackgrounds::restoreLevelBackgrounds();
     ui::PageGamePlatform platform;
     try {
         runGame(platform);

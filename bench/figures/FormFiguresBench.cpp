@@ -12,11 +12,11 @@
 #include <string>
 
 #include "assets/ImageFiles.h"
+#include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
 #include "model/Commands.h"
 #include "model/Outcome.h"
 #include "model/SeededRandom.h"
-#include "progressfile/FileProgressStore.h"
 #include "tests/game/FakePlatform.h"
 #include "tools/backgrounds/SampleBackgrounds.h"
 #include "ui/form/Pellora1.h"

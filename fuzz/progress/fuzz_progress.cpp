@@ -11,13 +11,13 @@
 #include <string_view>
 
 #include "game/Errors.h"
-#include "progressfile/ByteStream.h"
-#include "progressfile/ProgressFile.h"
+#include "progress/ByteStream.h"
+#include "progress/ProgressText.h"
 
 namespace {
 
 using pellora::game::Progress;
-using pellora::progressfile::ByteStream;
+using pellora::progress::ByteStream;
 
 // Gives the bytes in two reads, the first ending at `split`.
 class SplitStream final : public ByteStream {
@@ -52,7 +52,7 @@ struct Outcome {
 Outcome read(ByteStream& source) {
     Outcome outcome;
     try {
-        pellora::progressfile::readProgress(source, outcome.progress);
+        pellora::progress::readProgress(source, outcome.progress);
     } catch (const pellora::game::EConvertError& error) {
         outcome.failed = true;
         outcome.message = error.message();
@@ -68,7 +68,7 @@ bool same(const Outcome& a, const Outcome& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    pellora::progressfile::MemoryByteStream whole(bytes);
+    pellora::progress::MemoryByteStream whole(bytes);
     const Outcome once = read(whole);
     SplitStream split(bytes, size == 0 ? 0 : data[0] % size);
     if (!same(once, read(split)))
@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (p.unlockedLevels < 1 || p.unlockedLevels > pellora::game::MaxUnlockedLevels ||
         p.highestScore > pellora::game::MaxHighestScore)
         std::abort();
-    const std::string written = pellora::progressfile::progressFileText(p);
-    pellora::progressfile::MemoryByteStream again(written);
+    const std::string written = pellora::progress::progressText(p);
+    pellora::progress::MemoryByteStream again(written);
     if (!same(read(again), once))
         std::abort();
     return 0;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "assets/EmbeddedJpegs.h"
+#include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
 #include "model/SeededRandom.h"
-#include "progressfile/FileProgressStore.h"
 #include "tests/game/FakePlatform.h"
 #include "ui/form/Pellora1.h"
 #include "ui/platform/SystemFontProvider.h"

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "game/GameFlow.h"
+#include "hosts/desktop/progressfile/FileProgressStore.h"
+#include "hosts/desktop/progressfile/ProgressFile.h"
 #include "model/Deal.h"
 #include "model/SeededRandom.h"
-#include "progressfile/FileProgressStore.h"
-#include "progressfile/ProgressFile.h"
+#include "progress/ProgressText.h"
 #include "tests/game/FakePlatform.h"
 #include "tests/game/RecordingScreen.h"
 #include "tests/game/TempDir.h"
@@ -98,7 +99,7 @@ TEST(FlowSoak, RandomClicksOnEveryLevelKeepTheBoardSoundAndTheScreenTrue) {
     EXPECT_GT(wins, 20);
     EXPECT_GT(losses, 100);
     EXPECT_EQ(test_support::readBytes(dir.file(progressfile::ProgressFileName)),
-              progressfile::progressFileText({10, flow.highestScore()}));
+              progress::progressText({10, flow.highestScore()}));
 }
 
 }  // namespace

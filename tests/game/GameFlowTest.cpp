@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "game/GameFlow.h"
+#include "hosts/desktop/progressfile/FileProgressStore.h"
+#include "hosts/desktop/progressfile/ProgressFile.h"
 #include "model/Deal.h"
 #include "model/Outcome.h"
-#include "progressfile/FileProgressStore.h"
-#include "progressfile/ProgressFile.h"
 #include "tests/game/AsPlayer.h"
 #include "tests/game/ErrorOf.h"
 #include "tests/game/FakePlatform.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "progressfile/PlayerDataFolder.h"
+#include "hosts/desktop/progressfile/PlayerDataFolder.h"
 
 namespace pellora::progressfile {
 namespace {
@@ -63,8 +63,7 @@ TEST(PlayerDataFolder, ComesFromTheEnvironmentOrThePlayersAccount) {
     ScopedVariable noHome("HOME", nullptr);
     const passwd* account = ::getpwuid(::getuid());
     ASSERT_NE(account, nullptr);
-    EXPECT_EQ(playerDataFolder().string(),
-              playerDataFolderFrom(nullptr, account->pw_dir).string());
+    EXPECT_EQ(playerDataFolder().string(), playerDataFolderFrom(nullptr, account->pw_dir).string());
 }
 
 }  // namespace

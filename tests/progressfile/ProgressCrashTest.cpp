@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "progressfile/ByteStream.h"
-#include "progressfile/FileReplace.h"
-#include "progressfile/ProgressFile.h"
+#include "hosts/desktop/progressfile/FileReplace.h"
+#include "hosts/desktop/progressfile/ProgressFile.h"
+#include "progress/ByteStream.h"
+#include "progress/ProgressText.h"
 #include "tests/game/TempDir.h"
 
 namespace pellora::progressfile {
@@ -31,7 +32,9 @@ TEST(ProgressCrash, AKilledSaveLeavesTheOldFileOrTheNewOneEveryTime) {
     // Every save pairs the score with a level derived from it, so a mixed file shows. The file is
     // written as it is, not raised to what it holds, which would change the level.
     const auto progressFor = [](int score) { return Progress{1 + score % 10, score}; };
-    const auto save = [&](int score) { replaceFile(path, progressFileText(progressFor(score))); };
+    const auto save = [&](int score) {
+        replaceFile(path, progress::progressText(progressFor(score)));
+    };
     save(0);
 
     const std::regex wholeFile("([0-9]+)\r\n([0-9]+)\r\n");
@@ -70,7 +73,6 @@ TEST(ProgressCrash, AKilledSaveLeavesTheOldFileOrTheNewOneEveryTime) {
     EXPECT_EQ(dir.entries(), std::vector<std::string>{std::string(ProgressFileName)});
 }
 
-
 // Runs `save` in a child that stops at each of its system calls, and kills it at the `stop`-th
 // stop. A system call is the smallest step a kill can fall between, so killing at each stop in
 // turn leaves the file in every state a kill can. False when the save ended before that stop.
@@ -105,14 +107,14 @@ bool killedAtStop(int stop, const std::function<void()>& save) {
 // The values a reader takes from the file: its first two lines, as the game reads them.
 std::string readerSees(const std::string& path) {
     const std::string bytes = test_support::readBytes(path);
-    MemoryByteStream source(bytes);
+    progress::MemoryByteStream source(bytes);
     Progress progress;
     try {
-        readProgress(source, progress);
+        progress::readProgress(source, progress);
     } catch (const std::exception& error) {
         return error.what();
     }
-    return progressFileText(progress);
+    return progress::progressText(progress);
 }
 
 // Both ways a save takes, a new file renamed into place and the old file written over where it
@@ -133,8 +135,8 @@ TEST(ProgressCrash, AKillAtAnyStepOfASaveLeavesTheOldValuesOrTheNewOnes) {
         SCOPED_TRACE(c.what);
         test_support::TempDir dir;
         const std::string path = dir.file(ProgressFileName);
-        const std::string before = progressFileText(c.before);
-        const std::string after = progressFileText(c.after);
+        const std::string before = progress::progressText(c.before);
+        const std::string after = progress::progressText(c.after);
         bool ended = false;
         for (int stop = 0; !ended; ++stop) {
             test_support::writeBytes(path, before);
@@ -144,7 +146,8 @@ TEST(ProgressCrash, AKillAtAnyStepOfASaveLeavesTheOldValuesOrTheNewOnes) {
             }
             ended = !killedAtStop(stop, [&] { replaceFile(path, after); });
             const std::string seen = readerSees(path);
-            ASSERT_TRUE(seen == before || seen == after) << "killed at stop " << stop << ": " << seen;
+            ASSERT_TRUE(seen == before || seen == after)
+                << "killed at stop " << stop << ": " << seen;
             if (c.secondName) {
                 ASSERT_EQ(test_support::readBytes(dir.file("second-name")),
                           test_support::readBytes(path));

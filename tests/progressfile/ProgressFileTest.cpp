@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "progressfile/FileReplace.h"
-#include "progressfile/PosixFile.h"
-#include "progressfile/ProgressFile.h"
+#include "hosts/desktop/progressfile/FileReplace.h"
+#include "hosts/desktop/progressfile/PosixFile.h"
+#include "hosts/desktop/progressfile/ProgressFile.h"
 #include "tests/game/AsPlayer.h"
 #include "tests/game/ErrorOf.h"
 #include "tests/game/TempDir.h"

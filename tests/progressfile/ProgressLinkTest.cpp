@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "progressfile/ProgressFile.h"
+#include "hosts/desktop/progressfile/ProgressFile.h"
 #include "tests/game/AsPlayer.h"
 #include "tests/game/ErrorOf.h"
 #include "tests/game/TempDir.h"

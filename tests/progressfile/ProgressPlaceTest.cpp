@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "progressfile/ProgressPlace.h"
+#include "hosts/desktop/progressfile/ProgressPlace.h"
 #include "tests/game/AsPlayer.h"
 #include "tests/game/ErrorOf.h"
 #include "tests/game/TempDir.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "progressfile/PlayerDataFolder.h"
+#include "hosts/desktop/progressfile/PlayerDataFolder.h"
 #include "ui/platform/LocalClock.h"
 #include "ui/toolkit/DensityScaling.h"
 

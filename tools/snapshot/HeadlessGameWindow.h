@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
 #include "model/SeededRandom.h"
-#include "progressfile/FileProgressStore.h"
 #include "ui/form/Pellora1.h"
 #include "ui/platform/SystemFontProvider.h"
 #include "ui/platform/SystemGamePlatform.h"
