@@ -1,10 +1,8 @@
 #include "progress/IntegerText.h"
 
-#include <algorithm>
 #include <limits>
 #include <string>
 
-#include "game/Errors.h"
 #include "progress/WesternText.h"
 
 namespace pellora::progress {
@@ -22,52 +20,80 @@ int digitValue(char c, int base) {
     return value < base ? value : -1;
 }
 
-bool takePrefix(std::string_view& text, std::string_view prefix) {
-    if (!text.starts_with(prefix))
-        return false;
-    text.remove_prefix(prefix.size());
-    return true;
-}
-
 }  // namespace
 
-std::optional<std::int32_t> parseInteger(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-
-    int base = 10;
-    bool negative = false;
-    if (takePrefix(text, "0x") || takePrefix(text, "0X") || takePrefix(text, "$") ||
-        takePrefix(text, "x") || takePrefix(text, "X"))
-        base = 16;
-    else if (takePrefix(text, "-"))
-        negative = true;
-    else
-        takePrefix(text, "+");
-    if (text.empty())
-        return std::nullopt;
-
-    // The magnitude may reach 2^31 only for a negative number; the check inside the loop keeps
-    // any run of digits, leading zeros included, from overflowing.
-    const std::int64_t limit =
-        std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
-    std::int64_t magnitude = 0;
-    for (const char c : text) {
-        const int digit = digitValue(c, base);
-        if (digit < 0)
-            return std::nullopt;
-        magnitude = magnitude * base + digit;
-        if (magnitude > limit)
-            return std::nullopt;
+bool IntegerReader::take(std::string_view piece) {
+    for (const char c : piece) {
+        if (!takeCharacter(c)) {
+            stage_ = Stage::Failed;
+            return false;
+        }
     }
-    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    return stage_ != Stage::Failed;
 }
 
-std::int32_t strToInt(std::string_view text) {
-    if (const std::optional<std::int32_t> value = parseInteger(text))
-        return *value;
+bool IntegerReader::takeCharacter(char c) {
+    switch (stage_) {
+        case Stage::Blanks:
+            if (c == ' ')
+                return true;
+            if (c == '$' || c == 'x' || c == 'X') {
+                base_ = 16;
+                stage_ = Stage::FirstDigit;
+                return true;
+            }
+            if (c == '-' || c == '+') {
+                negative_ = c == '-';
+                stage_ = Stage::FirstDigit;
+                return true;
+            }
+            if (c == '0') {
+                stage_ = Stage::LeadingZero;
+                return true;
+            }
+            return takeDigit(c);
+        case Stage::LeadingZero:
+            if (c == 'x' || c == 'X') {
+                base_ = 16;
+                stage_ = Stage::FirstDigit;
+                return true;
+            }
+            return takeDigit(c);
+        case Stage::FirstDigit:
+        case Stage::Digits:
+            return takeDigit(c);
+        case Stage::Failed:
+            break;
+    }
+    return false;
+}
+
+bool IntegerReader::takeDigit(char c) {
+    const int digit = digitValue(c, base_);
+    if (digit < 0)
+        return false;
+    // The magnitude may reach 2^31 only for a negative number; checking at every digit keeps any
+    // run of digits, leading zeros included, from overflowing.
+    const std::int64_t limit =
+        std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative_ ? 1 : 0);
+    magnitude_ = magnitude_ * base_ + digit;
+    stage_ = Stage::Digits;
+    return magnitude_ <= limit;
+}
+
+std::optional<std::int32_t> IntegerReader::value() const {
+    if (stage_ != Stage::LeadingZero && stage_ != Stage::Digits)
+        return std::nullopt;
+    return static_cast<std::int32_t>(negative_ ? -magnitude_ : magnitude_);
+}
+
+game::EConvertError notAnInteger(std::string_view lineStart, bool lineGoesOn) {
     std::string message = "'";
-    message.append(westernTextAsUtf8(text)).append("' is not a valid integer value");
-    throw game::EConvertError(std::move(message));
+    message.append(westernTextAsUtf8(lineStart));
+    if (lineGoesOn)
+        message.append("\u2026");
+    message.append("' is not a valid integer value");
+    return game::EConvertError(std::move(message));
 }
 
 }  // namespace pellora::progress

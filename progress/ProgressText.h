@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "game/Progress.h"
@@ -12,10 +13,16 @@ using game::Progress;
 // The text the progress is kept as, wherever it is kept: two decimal lines, CR LF each, the
 // unlocked level and the best score. Every store reads it and raises it by these rules.
 
+// How much of a line that is not an integer its error quotes. An error box has room for far
+// less, so it shows what it would show for the whole line, however long the line is; reading
+// stops there, and the box comes at once from a file of any size.
+inline constexpr std::size_t MaxQuotedLineBytes = 256 * 1024;
+
 // Reads the two lines from `source` into `into`. Each value takes effect as soon as its line is
 // read, so when the second line fails the first value is already in `into`. The level is kept
 // within 1 … 10 (a zero or negative level would deal a game no level has), the score at most
-// 99999. A line that is not an integer raises EConvertError; a failing source throws.
+// 99999. A line that is not an integer raises EConvertError (notAnInteger), quoting at most
+// MaxQuotedLineBytes of it; a failing source throws.
 void readProgress(ByteStream& source, Progress& into);
 
 // `progress` with each value raised to what `stored` holds for it: another game saving to the

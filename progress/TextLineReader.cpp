@@ -26,15 +26,15 @@ bool TextLineReader::available() {
     return !ended_;
 }
 
-std::string TextLineReader::readLine() {
-    std::string line;
+bool TextLineReader::passLine(const PieceTaker& take) {
     while (available()) {
         const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(position_);
         const auto stop = buffer_.begin() + static_cast<std::ptrdiff_t>(end_);
         const auto found = std::find_if(
             begin, stop, [](char c) { return c == CarriageReturn || c == EndOfFileMark; });
-        line.append(begin, found);
         position_ = static_cast<std::size_t>(found - buffer_.begin());
+        if (found != begin && !take({&*begin, static_cast<std::size_t>(found - begin)}))
+            return false;
         if (found == stop)
             continue;
         if (*found == EndOfFileMark) {
@@ -46,7 +46,13 @@ std::string TextLineReader::readLine() {
             ++position_;
         break;
     }
-    return line;
+    return true;
+}
+
+void TextLineReader::readLine(const PieceTaker& take) {
+    if (lineGivenUp_)
+        passLine([](std::string_view) { return true; });
+    lineGivenUp_ = !passLine(take);
 }
 
 }  // namespace pellora::progress

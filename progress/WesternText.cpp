@@ -1,7 +1,6 @@
 #include "progress/WesternText.h"
 
 #include <array>
-#include <cstdio>
 
 namespace pellora::progress {
 
@@ -49,9 +48,11 @@ std::string westernTextAsUtf8(std::string_view bytes) {
         if (const char32_t c = characterOf(byte); c != Unassigned) {
             appendUtf8(text, c);
         } else {
-            char shown[5];
-            std::snprintf(shown, sizeof shown, "<%02X>", byte);
-            text += shown;
+            constexpr std::string_view HexDigits = "0123456789ABCDEF";
+            text += '<';
+            text += HexDigits[byte >> 4];
+            text += HexDigits[byte & 0xF];
+            text += '>';
         }
     }
     return text;

@@ -1,18 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "progress/IntegerText.h"
-#include "tests/game/ErrorOf.h"
 
 namespace pellora::progress {
 namespace {
 
-namespace test_support = game::test_support;
+// What `text` stands for, read in one piece; the same must come of it a byte at a time, so
+// that no prefix or digit depends on where a read of the file ends.
+std::optional<std::int32_t> parseInteger(std::string_view text) {
+    IntegerReader whole;
+    whole.take(text);
+    IntegerReader bytewise;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        bytewise.take(text.substr(i, 1));
+    EXPECT_EQ(whole.value(), bytewise.value()) << '"' << text << '"';
+    return whole.value();
+}
 
-using test_support::errorOf;
+std::string messageOf(std::string_view line, bool lineGoesOn = false) {
+    return notAnInteger(line, lineGoesOn).message();
+}
 
 TEST(IntegerText, AcceptsDecimalAndHexadecimalForms) {
     const std::vector<std::pair<std::string, std::int32_t>> cases{
@@ -67,13 +80,11 @@ TEST(IntegerText, RejectsEverythingElse) {
     }
 }
 
-TEST(IntegerText, AFailureQuotesTheWholeText) {
-    EXPECT_EQ(errorOf([] { strToInt("abc"); }),
-              "EConvertError: 'abc' is not a valid integer value");
-    EXPECT_EQ(errorOf([] { strToInt(""); }), "EConvertError: '' is not a valid integer value");
-    EXPECT_EQ(errorOf([] { strToInt(" 12 "); }),
-              "EConvertError: ' 12 ' is not a valid integer value");
-    EXPECT_EQ(strToInt(" -42"), -42);
+TEST(IntegerText, AFailureQuotesTheLine) {
+    EXPECT_EQ(messageOf("abc"), "'abc' is not a valid integer value");
+    EXPECT_EQ(messageOf(""), "'' is not a valid integer value");
+    EXPECT_EQ(messageOf(" 12 "), "' 12 ' is not a valid integer value");
+    EXPECT_EQ(messageOf("0000", true), "'0000\u2026' is not a valid integer value");
 }
 
 // The file is single-byte text and the error box shows UTF-8: each byte must read as its
@@ -94,9 +105,7 @@ TEST(IntegerText, AFailureShowsEachByteAsTheCharacterItStandsFor) {
         {"\xC3\xA9", "Ã©"},  // UTF-8 in the file is shown as the bytes it is
     };
     for (const auto& [line, shown] : cases) {
-        EXPECT_EQ(errorOf([&] { strToInt(line); }),
-                  "EConvertError: '" + shown + "' is not a valid integer value")
-            << shown;
+        EXPECT_EQ(messageOf(line), "'" + shown + "' is not a valid integer value") << shown;
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/Progress.h"
@@ -18,7 +20,16 @@ struct ReadCase {
     std::string error;  // empty when the whole file loads
 };
 
-inline std::string notAnInteger(const std::string& text) {
+// `text`, `times` over.
+inline std::string repeated(std::string_view text, std::size_t times) {
+    std::string result;
+    result.reserve(text.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
+inline std::string convertErrorQuoting(const std::string& text) {
     return "EConvertError: '" + text + "' is not a valid integer value";
 }
 
@@ -36,24 +47,27 @@ inline const std::vector<ReadCase>& readCases() {
         {"a level below 1 is raised to 1", "0\r\n10\r\n", {1, 10}, ""},
         {"a negative level", "-3\r\n10\r\n", {1, 10}, ""},
         {"no lower bound on the score", "2\r\n-50\r\n", {2, -50}, ""},
-        {"empty file", "", {0, 0}, notAnInteger("")},
-        {"one line only", "5\r\n", {5, 0}, notAnInteger("")},
-        {"line feeds as line ends", "3\n4200\n", {0, 0}, notAnInteger("3<0A>4200<0A>")},
+        {"empty file", "", {0, 0}, convertErrorQuoting("")},
+        {"one line only", "5\r\n", {5, 0}, convertErrorQuoting("")},
+        {"line feeds as line ends", "3\n4200\n", {0, 0}, convertErrorQuoting("3<0A>4200<0A>")},
         {"a second line feed starts the next line",
          "3\r\n\n4200\r\n",
          {3, 0},
-         notAnInteger("<0A>4200")},
-        {"a second carriage return ends an empty line", "8\r\r\n1\r\n", {8, 0}, notAnInteger("")},
-        {"trailing blank", "9 \r\n1\r\n", {0, 0}, notAnInteger("9 ")},
-        {"byte 26 ends the file", "2\x1a\r\n77\r\n", {2, 0}, notAnInteger("")},
+         convertErrorQuoting("<0A>4200")},
+        {"a second carriage return ends an empty line",
+         "8\r\r\n1\r\n",
+         {8, 0},
+         convertErrorQuoting("")},
+        {"trailing blank", "9 \r\n1\r\n", {0, 0}, convertErrorQuoting("9 ")},
+        {"byte 26 ends the file", "2\x1a\r\n77\r\n", {2, 0}, convertErrorQuoting("")},
         {"byte 26 first",
          "\x1a"
          "1\r\n2\r\n",
          {0, 0},
-         notAnInteger("")},
-        {"outside 32 bits", "2147483648\r\n1\r\n", {0, 0}, notAnInteger("2147483648")},
-        {"words", "level\r\nscore\r\n", {0, 0}, notAnInteger("level")},
-        {"bad score after a good level", "6\r\n12x\r\n", {6, 0}, notAnInteger("12x")},
+         convertErrorQuoting("")},
+        {"outside 32 bits", "2147483648\r\n1\r\n", {0, 0}, convertErrorQuoting("2147483648")},
+        {"words", "level\r\nscore\r\n", {0, 0}, convertErrorQuoting("level")},
+        {"bad score after a good level", "6\r\n12x\r\n", {6, 0}, convertErrorQuoting("12x")},
     };
     return cases;
 }

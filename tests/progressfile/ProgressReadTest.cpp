@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "hosts/desktop/progressfile/ProgressFile.h"
+#include "progress/ProgressText.h"
 #include "tests/game/ErrorOf.h"
 #include "tests/game/TempDir.h"
 #include "tests/progress/ReadCases.h"
@@ -12,8 +16,10 @@ namespace {
 
 namespace test_support = game::test_support;
 
+using progress::test_cases::convertErrorQuoting;
 using progress::test_cases::ReadCase;
 using progress::test_cases::readCases;
+using progress::test_cases::repeated;
 using test_support::errorOf;
 
 TEST(ProgressRead, LoadingTheFileGivesTheSameAndLeavesItAsItWas) {
@@ -27,6 +33,34 @@ TEST(ProgressRead, LoadingTheFileGivesTheSameAndLeavesItAsItWas) {
         EXPECT_EQ(progress, c.loaded);
         EXPECT_EQ(test_support::readBytes(path), c.contents);
     }
+}
+
+// Bytes this process has read so far, from files and everything else (the kernel's count).
+std::uint64_t bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    std::uint64_t value = 0;
+    while (io >> field >> value) {
+        if (field == "rchar:")
+            return value;
+    }
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
+// A gibibyte of NUL bytes with no line end (a sparse file, as a preallocating file system or a
+// crash leaves one) is refused at once: only the start of its line is read.
+TEST(ProgressRead, AHugeFirstLineIsRefusedFromItsStartAlone) {
+    test_support::TempDir dir;
+    const std::string path = dir.file(ProgressFileName);
+    test_support::writeBytes(path, "");
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+
+    const std::uint64_t before = bytesReadSoFar();
+    Progress progress;
+    EXPECT_EQ(errorOf([&] { loadProgress(path, progress); }),
+              convertErrorQuoting(repeated("<00>", progress::MaxQuotedLineBytes) + "\u2026"));
+    EXPECT_LT(bytesReadSoFar() - before, std::uint64_t{1} << 20);
 }
 
 }  // namespace
