@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -89,6 +91,33 @@ TEST_F(ProgressFile, SaveWritesExactlyTwoLinesOverLongerContents) {
     saveProgress(path, {10, 99999});
     EXPECT_EQ(readBytes(path), "10\r\n99999\r\n");
     EXPECT_EQ(dir.entries(), JustTheFile);
+}
+
+// The file's own path is within the system's limit (PATH_MAX, 4,096 bytes with its NUL), but a
+// name beside it that is longer than its own, as a save's new file is, would pass it. The file
+// can be written, so it is created and saved, leaving nothing else in its folder.
+TEST_F(ProgressFile, AFileWhosePathNearlyReachesTheLimitIsSaved) {
+    constexpr std::size_t PathLength = 4090;
+    constexpr std::size_t LongestName = 255;
+    std::string folder = dir.path();
+    const std::size_t fileNameSize = 1 + ProgressFileName.size();
+    while (folder.size() + fileNameSize < PathLength) {
+        const std::size_t room = PathLength - fileNameSize - folder.size() - 1;
+        folder += "/" + std::string(std::min(LongestName, room), 'f');
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0) << std::strerror(errno);
+    }
+    const std::string longPath = folder + "/" + std::string(ProgressFileName);
+    ASSERT_EQ(longPath.size(), PathLength);
+
+    Progress progress;
+    loadProgress(longPath, progress);
+    EXPECT_EQ(progress, (Progress{1, 100}));
+    saveProgress(longPath, {3, 4200});
+    EXPECT_EQ(readBytes(longPath), "3\r\n4200\r\n");
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        entries.push_back(entry.path().filename());
+    EXPECT_EQ(entries, JustTheFile);
 }
 
 TEST_F(ProgressFile, SaveKeepsThePlayersPermissions) {

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <utility>
 
 #include "game/Errors.h"
 #include "hosts/desktop/progressfile/LinkTarget.h"
@@ -17,9 +19,17 @@ namespace {
 
 constexpr int MaxNameAttempts = 100;
 
+// A file in an open folder, named as a name alone: a save reaches everything beside the file
+// through the folder, so that no name it makes there is longer than a name may be, however
+// long the folder's path is.
+struct FolderEntry {
+    int folder;
+    std::string name;
+};
+
 // Opening for writing (without truncating) asks the system exactly what writing in place would.
-void refuseUnwritable(const std::filesystem::path& path) {
-    const UniqueFd probe = openFile(path, O_WRONLY | O_NONBLOCK | O_NOCTTY);
+void refuseUnwritable(const FolderEntry& file) {
+    const UniqueFd probe = openFileIn(file.folder, file.name, O_WRONLY | O_NONBLOCK | O_NOCTTY);
     if (!probe && errno != ENOENT)
         throw game::EInOutError::fromErrno(errno);
 }
@@ -28,8 +38,10 @@ void refuseUnwritable(const std::filesystem::path& path) {
 // afterwards, never emptied first: a kill at any moment leaves whole old lines or whole new ones
 // at the front, followed at most by the old contents' tail, and a reader takes only the first
 // two lines.
-void rewriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
-    UniqueFd file = openFileOrThrow(path, O_WRONLY | O_NOCTTY);
+void rewriteInPlace(const FolderEntry& target, std::string_view bytes) {
+    UniqueFd file = openFileIn(target.folder, target.name, O_WRONLY | O_NOCTTY);
+    if (!file)
+        throw game::EInOutError::fromErrno(errno);
     writeAll(file.get(), bytes);
     if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0)
         throw game::EInOutError::fromErrno(errno);
@@ -40,8 +52,8 @@ void rewriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
 // The rename is already visible; syncing the folder only makes it survive a power cut. Some file
 // systems cannot sync a folder, and an unreadable folder cannot be opened for it, so a failure
 // here is no reason to tell the player the save failed.
-void syncFolderQuietly(const std::filesystem::path& folder) {
-    const UniqueFd handle = openFile(folder, O_RDONLY | O_DIRECTORY);
+void syncFolderQuietly(int folder) {
+    const UniqueFd handle = openFileIn(folder, ".", O_RDONLY | O_DIRECTORY);
     if (handle)
         ::fsync(handle.get());
 }
@@ -49,21 +61,22 @@ void syncFolderQuietly(const std::filesystem::path& folder) {
 // A new file beside the target, removed again unless it was renamed into place.
 class TempFile {
   public:
-    TempFile() = default;
+    explicit TempFile(int folder) : folder_(folder) {}
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
     ~TempFile() {
-        if (!path_.empty())
-            ::unlink(path_.c_str());
+        if (!name_.empty())
+            ::unlinkat(folder_, name_.c_str(), 0);
     }
 
     // 0 when created, else the error number (and nothing was created).
-    int create(const std::filesystem::path& target) {
+    int create(std::string_view targetName) {
         for (int attempt = 0; attempt < MaxNameAttempts; ++attempt) {
-            const std::filesystem::path candidate = temporaryFilePath(target, ::getpid(), attempt);
-            file_ = openFile(candidate, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
+            std::string candidate = temporaryFileName(targetName, ::getpid(), attempt);
+            file_ = openFileIn(folder_, candidate,
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
             if (file_) {
-                path_ = candidate;
+                name_ = std::move(candidate);
                 return 0;
             }
             if (errno != EEXIST)
@@ -74,15 +87,16 @@ class TempFile {
 
     int fd() const { return file_.get(); }
 
-    void renameTo(const std::filesystem::path& target) {
+    void renameTo(std::string_view targetName) {
         file_.close();
-        if (::rename(path_.c_str(), target.c_str()) != 0)
+        if (::renameat(folder_, name_.c_str(), folder_, std::string(targetName).c_str()) != 0)
             throw game::EInOutError::fromErrno(errno);
-        path_.clear();
+        name_.clear();
     }
 
   private:
-    std::filesystem::path path_;
+    int folder_;
+    std::string name_;
     UniqueFd file_;
 };
 
@@ -97,9 +111,9 @@ bool takeOwnerOf(int fd, const struct stat& old) {
            ::fchown(fd, old.st_uid, old.st_gid) == 0;
 }
 
-void writeTarget(const std::filesystem::path& target, std::string_view bytes) {
+void writeTarget(const FolderEntry& target, std::string_view bytes) {
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    const bool exists = ::fstatat(target.folder, target.name.c_str(), &old, 0) == 0;
     if (!exists && errno != ENOENT)
         throw game::EInOutError::fromErrno(errno);
     if (exists) {
@@ -111,8 +125,8 @@ void writeTarget(const std::filesystem::path& target, std::string_view bytes) {
         }
     }
 
-    TempFile temp;
-    if (const int error = temp.create(target); error != 0) {
+    TempFile temp(target.folder);
+    if (const int error = temp.create(target.name); error != 0) {
         if (exists && (error == EACCES || error == EPERM)) {
             rewriteInPlace(target, bytes);
             return;
@@ -132,8 +146,8 @@ void writeTarget(const std::filesystem::path& target, std::string_view bytes) {
             throw game::EInOutError::fromErrno(errno);
     }
     syncFile(temp.fd());
-    temp.renameTo(target);
-    syncFolderQuietly(folderOf(target));
+    temp.renameTo(target.name);
+    syncFolderQuietly(target.folder);
 }
 
 }  // namespace
@@ -141,8 +155,10 @@ void writeTarget(const std::filesystem::path& target, std::string_view bytes) {
 void replaceFile(const std::filesystem::path& path, std::string_view bytes) {
     // A link stays a link: the file it leads to is the one replaced.
     const std::filesystem::path target = linkTarget(path);
-    writeTarget(target, bytes);
-    removeLeftoversOfEndedSaves(target);
+    const UniqueFd folder = openFolderOf(target);
+    const FolderEntry entry{folder.get(), target.filename().native()};
+    writeTarget(entry, bytes);
+    removeLeftoversOfEndedSaves(entry.folder, entry.name);
 }
 
 }  // namespace pellora::progressfile

@@ -9,6 +9,8 @@ namespace pellora::progressfile {
 // disk at any moment leaves either the old contents or the new ones, never a mix or nothing: the
 // bytes go to a new file beside it, are forced to the disk and the new file is renamed over the
 // old one. Failures raise EInOutError and leave the old file as it was, with no new file behind.
+// The new file is reached through the folder, by its name alone: a file whose own path is just
+// within the system's limit is saved, although the new file's full path would pass it.
 //
 // The outcome for the player matches writing in place: an existing file the player may not
 // write is refused ("File access denied") even though the folder would allow the rename, and

@@ -40,12 +40,16 @@ void UniqueFd::close() {
         throw game::EInOutError::fromErrno(errno);
 }
 
-UniqueFd openFile(const std::filesystem::path& path, int flags, mode_t mode) {
+UniqueFd openFileIn(int folder, const std::filesystem::path& name, int flags, mode_t mode) {
     int fd;
     do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+        fd = ::openat(folder, name.c_str(), flags | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
     return UniqueFd(fd);
+}
+
+UniqueFd openFile(const std::filesystem::path& path, int flags, mode_t mode) {
+    return openFileIn(AT_FDCWD, path, flags, mode);
 }
 
 UniqueFd openFileOrThrow(const std::filesystem::path& path, int flags, mode_t mode) {
@@ -53,6 +57,11 @@ UniqueFd openFileOrThrow(const std::filesystem::path& path, int flags, mode_t mo
     if (!fd)
         throw game::EInOutError::fromErrno(errno);
     return fd;
+}
+
+UniqueFd openFolderOf(const std::filesystem::path& path) {
+    // Only a handle to name the folder by: it needs no right to read the folder itself.
+    return openFileOrThrow(folderOf(path), O_PATH | O_DIRECTORY);
 }
 
 void writeAll(int fd, std::string_view bytes) {

@@ -28,10 +28,10 @@ class UniqueFd {
     explicit operator bool() const { return fd_ >= 0; }
     // Closes now, raising EInOutError when the system reports a failure.
     void close();
-
-  private:
+    // Hands the descriptor over to another owner, open.
     int release() noexcept;
 
+  private:
     int fd_ = -1;
 };
 
@@ -40,8 +40,15 @@ std::filesystem::path folderOf(const std::filesystem::path& path);
 
 // open(2) retried on interruption. A failure yields an empty UniqueFd and leaves errno set.
 UniqueFd openFile(const std::filesystem::path& path, int flags, mode_t mode = 0);
+// The same for `name` in the open folder `folder` (openat(2)).
+UniqueFd openFileIn(int folder, const std::filesystem::path& name, int flags, mode_t mode = 0);
 // As openFile, raising EInOutError on failure.
 UniqueFd openFileOrThrow(const std::filesystem::path& path, int flags, mode_t mode = 0);
+
+// The folder that holds `path`, opened to reach its entries by name (the *at() calls): the
+// names beside a file are then as long as a name may be, however long the folder's path is.
+// Raises EInOutError on failure.
+UniqueFd openFolderOf(const std::filesystem::path& path);
 
 // Writes every byte, raising EInOutError on failure.
 void writeAll(int fd, std::string_view bytes);

@@ -22,10 +22,10 @@ namespace {
 
 constexpr std::string_view Suffix = ".tmp";
 
-struct FolderCloser {
-    void operator()(DIR* folder) const { ::closedir(folder); }
+struct EntriesCloser {
+    void operator()(DIR* entries) const { ::closedir(entries); }
 };
-using Folder = std::unique_ptr<DIR, FolderCloser>;
+using Entries = std::unique_ptr<DIR, EntriesCloser>;
 
 bool allDigits(std::string_view text) {
     return !text.empty() &&
@@ -61,20 +61,21 @@ std::optional<pid_t> temporaryFileWriter(std::string_view entryName, std::string
 
 }  // namespace
 
-std::filesystem::path temporaryFilePath(const std::filesystem::path& target, pid_t writer,
-                                        int attempt) {
-    return target.native() + "." + std::to_string(writer) + "-" + std::to_string(attempt) +
+std::string temporaryFileName(std::string_view targetName, pid_t writer, int attempt) {
+    return std::string(targetName) + "." + std::to_string(writer) + "-" + std::to_string(attempt) +
            std::string(Suffix);
 }
 
-void removeLeftoversOfEndedSaves(const std::filesystem::path& target) {
-    const std::filesystem::path folderPath = folderOf(target);
-    const std::string targetName = target.filename().native();
-    const Folder folder(::opendir(folderPath.c_str()));
-    if (!folder)
+void removeLeftoversOfEndedSaves(int folder, std::string_view targetName) {
+    UniqueFd readable = openFileIn(folder, ".", O_RDONLY | O_DIRECTORY);
+    if (!readable)
         return;
-    const int folderFd = ::dirfd(folder.get());
-    while (const dirent* entry = ::readdir(folder.get())) {
+    const Entries entries(::fdopendir(readable.get()));
+    if (!entries)
+        return;
+    readable.release();  // the entries own it now
+    const int folderFd = ::dirfd(entries.get());
+    while (const dirent* entry = ::readdir(entries.get())) {
         const std::optional<pid_t> writer = temporaryFileWriter(entry->d_name, targetName);
         struct stat status {};
         if (writer && hasEnded(*writer) &&
