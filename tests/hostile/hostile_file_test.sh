@@ -111,7 +111,10 @@ write_progress() {
 
 start_xvfb
 copy_game
-expected_file=""  # how the progress file must end; "none" for no file at all
+# How the progress file must end: its contents; "none" for no file at all; "unchanged" for a file
+# too large to compare, whose inode, size, blocks and time must stay as file_before holds them.
+expected_file=""
+file_before=""
 case "$CASE" in
   bg-text)
     echo "This is no picture." >bg1.jpg
@@ -141,6 +144,13 @@ case "$CASE" in
     progress_refused 400 200 ;;
   progress-megabyte-line)
     write_progress "$(head -c $(( 1 << 20 )) /dev/zero | tr '\0' 7)"$'\r\n100\r\n'
+    progress_refused "$screen_width" 200 ;;
+  progress-nul-gibibyte)
+    # What a crash or a preallocating file system can leave: a gibibyte of NUL bytes (sparse)
+    # and no line end. Only the start of the line is read, so the box comes at once.
+    truncate -s 1G pellora.hs
+    expected_file=unchanged
+    file_before=$(stat -c '%i %s %b %Y' pellora.hs)
     progress_refused "$screen_width" 200 ;;
   progress-above-caps)
     write_progress $'12\r\n123456\r\n'
@@ -176,6 +186,9 @@ esac
 
 if [ "$expected_file" = none ]; then
   [ ! -e pellora.hs ] || fail "a progress file was written: $(head -c 100 pellora.hs | od -c | head -3)"
+elif [ "$expected_file" = unchanged ]; then
+  [ "$(stat -c '%i %s %b %Y' pellora.hs)" = "$file_before" ] ||
+    fail "the progress file changed: $(stat -c '%i %s %b %Y' pellora.hs), was $file_before"
 else
   [ "$(cat pellora.hs; echo .)" = "$expected_file." ] ||
     fail "the progress file changed: $(head -c 100 pellora.hs | od -c | head -3)"

@@ -1,0 +1,68 @@
+// What a progress file costs to load when its first line is huge and holds no number: a
+// gibibyte of NUL bytes (sparse, as a crash or a preallocating file system leaves it) and 64 MiB
+// of digits with no line end. Each load gives the error the box shows; the counters say how many
+// bytes it read from the file and the largest message it built.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/Errors.h"
+#include "hosts/desktop/progressfile/ProgressFile.h"
+#include "tests/game/TempDir.h"
+
+namespace pellora::progressfile {
+namespace {
+
+namespace test_support = game::test_support;
+
+// Bytes this process has read so far (the kernel's count).
+std::uint64_t bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    std::uint64_t value = 0;
+    while (io >> field >> value) {
+        if (field == "rchar:")
+            return value;
+    }
+    return 0;
+}
+
+void loadHugeLine(benchmark::State& state, const std::string& path) {
+    std::uint64_t bytesRead = 0;
+    std::size_t messageBytes = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = bytesReadSoFar();
+        Progress progress;
+        try {
+            loadProgress(path, progress);
+        } catch (const game::EConvertError& error) {
+            messageBytes = error.message().size();
+        }
+        bytesRead = bytesReadSoFar() - before;
+    }
+    state.counters["bytes_read"] = static_cast<double>(bytesRead);
+    state.counters["message_bytes"] = static_cast<double>(messageBytes);
+}
+
+void BM_LoadAGibibyteOfNulBytes(benchmark::State& state) {
+    const test_support::TempDir dir;
+    const std::string path = dir.file(ProgressFileName);
+    test_support::writeBytes(path, "");
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+    loadHugeLine(state, path);
+}
+BENCHMARK(BM_LoadAGibibyteOfNulBytes)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDigitsWithNoLineEnd(benchmark::State& state) {
+    const test_support::TempDir dir;
+    const std::string path = dir.file(ProgressFileName);
+    test_support::writeBytes(path, std::string(std::size_t{64} << 20, '1'));
+    loadHugeLine(state, path);
+}
+BENCHMARK(BM_LoadDigitsWithNoLineEnd)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pellora::progressfile
