@@ -21,11 +21,25 @@ int scoreWithinCaps(std::int32_t score) {
     return std::min(score, game::MaxHighestScore);
 }
 
-// The integer the next line stands for, or nothing; reading stops where the line cannot be one.
-std::optional<std::int32_t> integerIn(TextLineReader& lines) {
+// A stored line as a save weighs it: the integer it stands for, if any.
+struct StoredLine {
+    std::optional<std::int32_t> value;
+    // No number, and longer than its error would quote: no game writes such a line, so nothing
+    // after it was saved by one, and the rest of it is not read.
+    bool endsTheGamesText = false;
+};
+
+StoredLine storedLine(TextLineReader& lines) {
     IntegerReader integer;
-    lines.readLine([&](std::string_view piece) { return integer.take(piece); });
-    return integer.value();
+    StoredLine line;
+    std::size_t length = 0;
+    lines.readLine([&](std::string_view piece) {
+        length += piece.size();
+        line.endsTheGamesText = !integer.take(piece) && length > MaxQuotedLineBytes;
+        return !line.endsTheGamesText;
+    });
+    line.value = integer.value();
+    return line;
 }
 
 // The integer the next line stands for, else its error. Of a line that is not one, only the
@@ -49,9 +63,12 @@ std::int32_t integerOrError(TextLineReader& lines) {
 
 Progress raisedBy(ByteStream& stored, Progress progress) {
     TextLineReader lines(stored);
-    if (const std::optional<std::int32_t> level = integerIn(lines))
-        progress.unlockedLevels = std::max(progress.unlockedLevels, levelWithinCaps(*level));
-    if (const std::optional<std::int32_t> score = integerIn(lines))
+    const StoredLine level = storedLine(lines);
+    if (level.value)
+        progress.unlockedLevels = std::max(progress.unlockedLevels, levelWithinCaps(*level.value));
+    if (level.endsTheGamesText)
+        return progress;
+    if (const std::optional<std::int32_t> score = storedLine(lines).value)
         progress.highestScore = std::max(progress.highestScore, scoreWithinCaps(*score));
     return progress;
 }

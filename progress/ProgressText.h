@@ -27,7 +27,8 @@ void readProgress(ByteStream& source, Progress& into);
 
 // `progress` with each value raised to what `stored` holds for it: another game saving to the
 // same place may have saved more, and the values only ever grow. A line that holds no number
-// raises nothing, and neither does an empty source. A failing source throws.
+// raises nothing, and neither does an empty source; a first line that holds no number and runs
+// past MaxQuotedLineBytes was written by no game, and ends what is read. A failing source throws.
 Progress raisedBy(ByteStream& stored, Progress progress);
 
 // The exact text for these values.

@@ -116,7 +116,7 @@ TEST(ProgressRead, AHugeLineThatIsNoIntegerIsQuotedFromItsStartAlone) {
 }
 
 // Blanks and zeros may lead a number without end, so a valid line can be huge: it is read in one
-// pass, keeping nothing of it. A save passes over a huge line that holds no number to the next.
+// pass, keeping nothing of it.
 TEST(ProgressRead, HugeLinesCostOnePass) {
     const std::uint64_t size = std::uint64_t{16} << 20;
     RunStream blanks(' ', size, "7\r\n5\r\n");
@@ -127,9 +127,15 @@ TEST(ProgressRead, HugeLinesCostOnePass) {
     RunStream zeros('0', size, "9\r\n0005\r\n");
     readProgress(zeros, progress);
     EXPECT_EQ(progress, (Progress{9, 5}));
+}
 
-    RunStream junk('\0', size, "\r\n777\r\n");
-    EXPECT_EQ(raisedBy(junk, {2, 100}), (Progress{2, 777}));
+// A save raises by what another game may have saved; no game writes a huge line that is no
+// number, so what follows it is not read. A shorter one is passed over to the next line.
+TEST(ProgressRaise, AHugeLineThatIsNoIntegerEndsWhatIsRead) {
+    RunStream huge('\0', OneGiB, "\r\n777\r\n", std::uint64_t{1} << 20);
+    EXPECT_EQ(raisedBy(huge, {2, 100}), (Progress{2, 100}));
+    RunStream quotable('\0', MaxQuotedLineBytes, "\r\n777\r\n");
+    EXPECT_EQ(raisedBy(quotable, {2, 100}), (Progress{2, 777}));
 }
 
 // The whole next line, as the reader hands it over.

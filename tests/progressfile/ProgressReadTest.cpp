@@ -49,7 +49,8 @@ std::uint64_t bytesReadSoFar() {
 }
 
 // A gibibyte of NUL bytes with no line end (a sparse file, as a preallocating file system or a
-// crash leaves one) is refused at once: only the start of its line is read.
+// crash leaves one) is refused at once, only the start of its line read; a save over it reads
+// no further.
 TEST(ProgressRead, AHugeFirstLineIsRefusedFromItsStartAlone) {
     test_support::TempDir dir;
     const std::string path = dir.file(ProgressFileName);
@@ -61,6 +62,12 @@ TEST(ProgressRead, AHugeFirstLineIsRefusedFromItsStartAlone) {
     EXPECT_EQ(errorOf([&] { loadProgress(path, progress); }),
               convertErrorQuoting(repeated("<00>", progress::MaxQuotedLineBytes) + "\u2026"));
     EXPECT_LT(bytesReadSoFar() - before, std::uint64_t{1} << 20);
+
+    // A win saved over it reads no further and mends it.
+    const std::uint64_t beforeSave = bytesReadSoFar();
+    saveProgress(path, {3, 4200});
+    EXPECT_LT(bytesReadSoFar() - beforeSave, std::uint64_t{1} << 20);
+    EXPECT_EQ(test_support::readBytes(path), "3\r\n4200\r\n");
 }
 
 }  // namespace
