@@ -32,6 +32,7 @@ include(cmake/PelloraHeaders.cmake)
 add_subdirectory(base)
 add_subdirectory(model)
 add_subdirectory(game game-library)
+add_subdirectory(progress)
 add_subdirectory(ui/sound)
 if(BUILD_TESTING)
   # The sound's tests synthesise the cues they read.
