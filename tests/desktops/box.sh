@@ -24,6 +24,26 @@ board_dealt() {
 flaws=0
 flaw() { echo "FLAW: $*" >&2; flaws=$((flaws + 1)); }
 
+# A window manager that has just handed the focus back to the main window may still hold the
+# pointer's buttons for its own click-to-focus for a moment (kwin and mutter do): the click then
+# never reaches the game, which sees only the pointer move. START is clicked until what it does
+# shows; a further click meanwhile meets the box, which takes the input, or deals once more.
+click_start_until() {
+  local attempt
+  for attempt in 1 2 3 4 5 6; do
+    click_at 46 89
+    wait_briefly "$@" && return 0
+  done
+  return 1
+}
+wait_briefly() {
+  local deadline=$((SECONDS + 5))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
 # The script clicks START again within half a second of its last click, where SDL would report
 # the second half of a double click, which START takes as no deal. A player's clicks on either
 # side of a box are seconds apart; here no two clicks make a double click.
@@ -81,23 +101,20 @@ kill -0 "$game_pid" 2>/dev/null || fail "the game ended with its box"
 wait_until main_window_active || fail "the main window did not become active after its box"
 
 # START meets the missing picture again; another program destroys that box.
-click_at 46 89
-wait_for_box
+click_start_until box_open || fail "no message box appeared"
 xdotool windowclose "$box"
 wait_until box_closed || fail "the destroyed box is still shown"
 wait_until main_window_active || fail "the main window did not become active after its box"
 mv "$work/bg1.jpg" bg1.jpg
 board_dealt && fail "a board was dealt although the background is missing"
-click_at 46 89
-wait_until board_dealt || fail "the game did not go on after its box was destroyed"
+click_start_until board_dealt || fail "the game did not go on after its box was destroyed"
 echo "box destroyed by another program: the game went on"
 
 # A held Alt+F4 closes the box, and its repeats reach the main window without closing it. Every
 # window manager here keeps Alt+F4 for itself: there it is the window manager that closes.
 if [ "$WM" == bare ]; then
   mv bg1.jpg "$work/bg1.jpg"
-  click_at 46 89
-  wait_for_box
+  click_start_until box_open || fail "no message box appeared"
   xdotool windowfocus --sync "$box"
   xev -id "$window" -event keyboard -event property >"$work/keys.log" 2>&1 &
   xev_pid=$!
@@ -121,8 +138,7 @@ fi
 
 # Closed through the window manager with a box open, the game ends with exit code 0.
 mv bg1.jpg "$work/bg1.jpg"
-click_at 46 89
-wait_for_box
+click_start_until box_open || fail "no message box appeared"
 close_through_wm 0
 ((flaws == 0)) || fail "$flaws of the checks failed"
 echo "box under $WM: ok"
