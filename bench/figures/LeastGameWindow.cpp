@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "BareWindowRun.h"
-#include "ui/gfx/PrefaultingAllocator.h"
 
 namespace {
 
@@ -40,7 +39,6 @@ bool decodeBackground(const char* path) {
     const std::size_t rowBytes = std::size_t{decoder.output_width} * 3;
     const std::size_t bytes = rowBytes * decoder.output_height;
     const auto pixels = std::make_unique_for_overwrite<unsigned char[]>(bytes);
-    pellora::ui::prefaultPages(pixels.get(), bytes);
     while (decoder.output_scanline < decoder.output_height) {
         JSAMPROW row = pixels.get() + rowBytes * decoder.output_scanline;
         jpeg_read_scanlines(&decoder, &row, 1);

@@ -8,7 +8,7 @@
 
 #include "ui/gfx/Color.h"
 #include "ui/gfx/Geometry.h"
-#include "ui/gfx/PrefaultingAllocator.h"
+#include "ui/gfx/UnsetElementsAllocator.h"
 
 namespace pellora::ui {
 
@@ -96,7 +96,7 @@ class Bitmap {
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color, PrefaultingAllocator<Color>> owned_;
+    std::vector<Color, UnsetElementsAllocator<Color>> owned_;
     Color* pixels_ = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/gfx/Geometry.h"
-#include "ui/gfx/PrefaultingAllocator.h"
+#include "ui/gfx/UnsetElementsAllocator.h"
 
 namespace pellora::ui {
 
@@ -46,7 +46,7 @@ class RgbBitmap {
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t, PrefaultingAllocator<std::uint8_t>> bytes_;
+    std::vector<std::uint8_t, UnsetElementsAllocator<std::uint8_t>> bytes_;
 };
 
 }  // namespace pellora::ui

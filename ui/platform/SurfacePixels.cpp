@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "ui/gfx/PrefaultingAllocator.h"
+#include "hosts/posix/PrefaultPages.h"
 #include "ui/toolkit/WindowCanvas.h"
 
 namespace pellora::ui {
@@ -24,7 +24,7 @@ void copyToSurface(SDL_Surface& surface, const Bitmap& source, Point at, const R
 
 const void* prepareSurface(const SDL_Surface& surface, const void* prepared) {
     if (surface.pixels != prepared)
-        prefaultPages(surface.pixels, static_cast<std::size_t>(surface.pitch) *
+        hosts::prefaultPages(surface.pixels, static_cast<std::size_t>(surface.pitch) *
                                           static_cast<std::size_t>(surface.h));
     return surface.pixels;
 }

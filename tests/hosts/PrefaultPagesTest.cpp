@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
-#include "ui/gfx/PrefaultingAllocator.h"
+#include "hosts/posix/PrefaultPages.h"
 
-namespace pellora::ui {
+namespace pellora::hosts {
 namespace {
 
 // Fresh anonymous memory of `bytes`, unmapped again at the end.
@@ -29,7 +29,7 @@ class FreshMemory {
     void* start_;
 };
 
-TEST(PrefaultingAllocatorTest, ABlockIsMappedAtOnceUnlessItsPagesAreThereAlready) {
+TEST(PrefaultPages, ABlockIsMappedAtOnceUnlessItsPagesAreThereAlready) {
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const std::size_t bytes = 64 * page;
     FreshMemory probe(page);
@@ -51,4 +51,4 @@ TEST(PrefaultingAllocatorTest, ABlockIsMappedAtOnceUnlessItsPagesAreThereAlready
 }
 
 }  // namespace
-}  // namespace pellora::ui
+}  // namespace pellora::hosts
