@@ -20,7 +20,7 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 File openForWriting(const std::filesystem::path& path) {
-    File file(std::fopen(path.c_str(), "wb"));
+    File file(std::fopen(path.string().c_str(), "wb"));
     if (!file)
         throw std::runtime_error("cannot write " + path.string());
     return file;

@@ -86,7 +86,7 @@ std::string_view pictureTypeDescription(PictureType type) {
 
 std::string pictureFileExtension(std::string_view fileName) {
     // Not path::extension(): it finds none in a name that is only a dot and an extension (".jpg").
-    const std::string name = std::filesystem::path(fileName).filename().native();
+    const std::string name = std::filesystem::path(fileName).filename().string();
     const std::size_t dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
