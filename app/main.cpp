@@ -57,7 +57,8 @@ void runGame(game::GamePlatform& platform) {
                                     random,
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
                                     ui::localTimeOfDay,
-                                    files};
+                                    files,
+                                    loop.decodeBreaks()};
     ui::TForm1 form(services);
     // Building the window's contents needs nothing of the display, which opens meanwhile; nor
     // does decoding the pictures of its first frame.

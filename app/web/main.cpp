@@ -50,7 +50,8 @@ void runGame(game::GamePlatform& platform) {
                                     random,
                                     [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
                                     ui::pageTimeOfDay,
-                                    files};
+                                    files,
+                                    loop.decodeBreaks()};
     ui::TForm1 form(services);
 
     ui::Window window(loop, form, ui::TForm1::Caption, form.clientSize());

@@ -77,7 +77,8 @@ struct ShownGame {
                           [] {
                               return TimeOfDay{9, 5, 0};
                           },
-                          files};
+                          files,
+                          loop.decodeBreaks()};
     TForm1 form{services};
     Window window{loop, form, TForm1::Caption, form.clientSize()};
 

@@ -31,7 +31,8 @@ std::string startPictureWork(const std::string& file);
 // is unchanged.
 struct BoardBackground {
     hosts::PosixFileAccess access;
-    ui::ShownPictureFile files{access};
+    const ui::DecodeBreaks noBreaks;
+    ui::ShownPictureFile files{access, noBreaks};
     std::shared_ptr<ui::JpegGraphic> shown;
 };
 // The same work as START does it at a level whose picture may be on show already.

@@ -104,6 +104,7 @@ class FormFixture : public ::testing::Test {
     ZeroRandom random;
     std::vector<std::string> notices;
     hosts::PosixFileAccess files;
+    const DecodeBreaks noBreaks;
     FormServices services{application,
                           fonts,
                           sound,
@@ -114,7 +115,8 @@ class FormFixture : public ::testing::Test {
                           [] {
                               return TimeOfDay{9, 5, 0};
                           },
-                          files};
+                          files,
+                          noBreaks};
     TForm1 form{services};
 };
 

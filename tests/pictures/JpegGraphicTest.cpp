@@ -152,28 +152,68 @@ TEST(JpegGraphic, AProgressionOfHundredsOfScansIsRefusedAtItsFirstDrawing) {
     EXPECT_TRUE(tooMany.pixels().empty());
 }
 
-// Breaks at every step of the decoder, for as long as the test runs.
-struct BreaksAtEveryStep {
-    explicit BreaksAtEveryStep(std::function<bool()> answer) {
-        setDecodeBreaks(
-            {std::move(answer), std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
-    }
-    ~BreaksAtEveryStep() { setDecodeBreaks({}); }
-};
+// Breaks at every step of the decoder.
+DecodeBreaks breaksAtEveryStep(std::function<bool()> answer) {
+    return {std::move(answer), std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
+}
+
+const std::string Stopped = "The picture's decoding was stopped";
 
 TEST(JpegGraphic, ALongDecodingTakesBreaksAndOneThatStopsItLeavesThePictureToDecodeLater) {
     const std::vector<std::uint8_t> jpeg = makeGradientJpeg(64, 48, {.refinementSteps = 1});
-    const JpegGraphic picture(jpeg);
     int breaks = 0;
-    {
-        const BreaksAtEveryStep stopAtTheFirst([&] { return ++breaks > 1; });
-        EXPECT_EQ(test_support::pictureErrorOf([&] { picture.pixels(); }),
-                  "The picture's decoding was stopped");
-        EXPECT_EQ(breaks, 1);
-        EXPECT_FALSE(picture.isDecoded());
-        EXPECT_EQ(largestDifference(toBitmap(picture.pixels()), plainDecode(jpeg)), 0);
-    }
+    const DecodeBreaks stopAtTheFirst = breaksAtEveryStep([&] { return ++breaks > 1; });
+    const JpegGraphic picture(jpeg, JpegGraphic::AllRows, &stopAtTheFirst);
+    EXPECT_EQ(test_support::pictureErrorOf([&] { picture.pixels(); }), Stopped);
+    EXPECT_EQ(breaks, 1);
+    EXPECT_FALSE(picture.isDecoded());
+    EXPECT_EQ(largestDifference(toBitmap(picture.pixels()), plainDecode(jpeg)), 0);
     EXPECT_GT(breaks, 100);  // at every scan and more: 379 scans
+}
+
+// Stopped for a repaint, again and again, a decoding goes on where it was: all its runs together
+// take one step more per stop than a decoding never stopped, however often it is stopped.
+TEST(JpegGraphic, AStoppedDecodingGoesOnWhereItWas) {
+    for (const bool progressive : {true, false}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        const std::vector<std::uint8_t> jpeg =
+            makeGradientJpeg(64, 480, {.progressive = progressive});
+        int whole = 0;
+        const DecodeBreaks counted = breaksAtEveryStep([&] { return ++whole > 0; });
+        JpegGraphic(jpeg, JpegGraphic::AllRows, &counted).pixels();
+
+        for (const int stopEvery : {2, 7, 100}) {
+            SCOPED_TRACE(stopEvery);
+            int steps = 0;
+            const DecodeBreaks stopping =
+                breaksAtEveryStep([&] { return ++steps % stopEvery != 0; });
+            const JpegGraphic picture(jpeg, JpegGraphic::AllRows, &stopping);
+            int stops = 0;
+            while (stops <= whole &&
+                   test_support::pictureErrorOf([&] { picture.pixels(); }) == Stopped)
+                ++stops;
+            EXPECT_GT(stops, 0);
+            EXPECT_EQ(steps, whole + stops);
+            EXPECT_EQ(largestDifference(toBitmap(picture.pixels()), plainDecode(jpeg)), 0);
+        }
+    }
+}
+
+// Once the program is closing, every drawing of a picture whose decoding was stopped stops it
+// again at once: none decodes on for the stretch a fresh decoding runs before its first break.
+TEST(JpegGraphic, AStoppedDecodingStopsAtOnceWhileTheProgramCloses) {
+    const std::vector<std::uint8_t> jpeg = makeGradientJpeg(64, 480, {.progressive = true});
+    int answers = 0;
+    DecodeBreaks breaks = breaksAtEveryStep([&] { return ++answers < 5; });
+    const JpegGraphic picture(jpeg, JpegGraphic::AllRows, &breaks);
+    EXPECT_EQ(test_support::pictureErrorOf([&] { picture.pixels(); }), Stopped);
+    // Closing: no break for a long while in a fresh decoding, and every break says stop.
+    breaks = {[&] { return ++answers < 0; }, std::chrono::hours(1), std::chrono::hours(1)};
+    for (int drawing = 1; drawing <= 9; ++drawing) {
+        EXPECT_EQ(test_support::pictureErrorOf([&] { picture.pixels(); }), Stopped);
+        EXPECT_EQ(answers, 5 + drawing);
+    }
+    EXPECT_FALSE(picture.isDecoded());
 }
 
 // The board shows the top 402 rows of its picture at most.

@@ -193,10 +193,11 @@ TEST_F(EventLoopTest, ClosingTheMainWindowDuringANoticeLetsTheHandlerFinishThenE
 // what happens `meanwhile`.
 class LongDrawing final : public Graphic {
   public:
+    explicit LongDrawing(const DecodeBreaks& breaks) : breaks_(breaks) {}
     void draw(Painter&, Point) const override { decode(); }
     void decode() const override {
         meanwhile();
-        const DecodeBreaks& breaks = decodeBreaks();
+        const DecodeBreaks& breaks = breaks_;
         if (!breaks.answerWindowSystem)
             answers.push_back("no breaks");
         else
@@ -205,6 +206,9 @@ class LongDrawing final : public Graphic {
     std::optional<Size> sizeAtHand() const override { return std::nullopt; }
     std::function<void()> meanwhile;
     mutable std::vector<std::string> answers;
+
+  private:
+    const DecodeBreaks& breaks_;
 };
 
 TEST_F(EventLoopTest, ALongDrawingAnswersTheWindowSystemAndStopsWhenTheProgramIsToEnd) {
@@ -214,7 +218,7 @@ TEST_F(EventLoopTest, ALongDrawingAnswersTheWindowSystemAndStopsWhenTheProgramIs
         Window window(loop, form, " Pellora", {200, 100});
         Image picture{"picture"};
         place(picture, {0, 0, 200, 100});
-        const auto drawing = std::make_shared<LongDrawing>();
+        const auto drawing = std::make_shared<LongDrawing>(loop.decodeBreaks());
         drawing->meanwhile = [&] {
             pushWindowEvent(window.id(), SDL_WINDOWEVENT_EXPOSED);
             if (byWindowManager)
@@ -239,7 +243,7 @@ TEST_F(EventLoopTest, WorkWhileTheDisplayOpensStopsItsDecodingOnceTheDisplayIsOp
     EventLoop loop(app, DisplayOpening::Meanwhile);
     std::string answer;
     loop.whileDisplayOpens([&] {
-        const DecodeBreaks& breaks = decodeBreaks();
+        const DecodeBreaks& breaks = loop.decodeBreaks();
         ASSERT_TRUE(breaks.answerWindowSystem);
         // A decoding that goes on and on: it is told to stop once the display is open.
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -248,7 +252,7 @@ TEST_F(EventLoopTest, WorkWhileTheDisplayOpensStopsItsDecodingOnceTheDisplayIsOp
         answer = breaks.answerWindowSystem() ? "go on" : "stop";
     });
     EXPECT_EQ(answer, "stop");
-    EXPECT_FALSE(decodeBreaks().answerWindowSystem) << "the breaks outlived the work";
+    EXPECT_FALSE(loop.decodeBreaks().answerWindowSystem) << "the breaks outlived the work";
     loop.awaitDisplay();
 }
 

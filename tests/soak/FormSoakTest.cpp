@@ -133,6 +133,7 @@ class FormSoak : public ::testing::Test {
     model::SeededRandom random_;
     std::vector<std::string> notices_;
     hosts::PosixFileAccess files_;
+    const DecodeBreaks noBreaks_;
     FormServices services_{application_,
                            fonts_,
                            sound_,
@@ -143,7 +144,8 @@ class FormSoak : public ::testing::Test {
                            [] {
                                return TimeOfDay{23, 59, 59};
                            },
-                           files_};
+                           files_,
+                           noBreaks_};
     std::unique_ptr<TForm1> form_;
     ProgressWatch progress_{(programDir() / "pellora.hs").string()};
     int events_ = 0;

@@ -44,7 +44,7 @@ HeadlessGameWindow::HeadlessGameWindow(std::function<void(const std::string&)> s
       platform_(pins.seed),
       progress_(platform_.programFilePath().parent_path(), progressfile::playerDataFolder()),
       form_({application_, fonts_, sound_, platform_, progress_, random_, std::move(showNotice),
-             clockShowing(pins.time), files_}) {
+             clockShowing(pins.time), files_, noBreaks_}) {
     if (pins.dpi)
         ui::scaleForDensity(form_, fonts_, *pins.dpi);
 }

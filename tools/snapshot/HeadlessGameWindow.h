@@ -66,6 +66,7 @@ class HeadlessGameWindow {
     progressfile::FileProgressStore progress_;
     model::SeededRandom random_;
     hosts::PosixFileAccess files_;
+    const ui::DecodeBreaks noBreaks_;
     ui::TForm1 form_;
 };
 

@@ -125,7 +125,7 @@ TForm1::TForm1(const FormServices& services)
       Label2("Label2", services.fonts),
       B_start("B_start", services.fonts),
       services_(services),
-      background_(services.files),
+      background_(services.files, services.decodeBreaks),
       TapeButtons{nullptr, &r1, &r2,  &r3,  &r4,  &r5,  &r6, &r7,
                   &r8,     &r9, &r10, &r11, &r12, &r13, &r14},
       game_(*this, services.platform, services.progress, services.random) {

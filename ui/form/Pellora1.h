@@ -49,8 +49,9 @@ struct FormServices {
     std::function<void(const std::string&)> showNotice;
     // Read once, when the window is built, for the clock display.
     TimeOfDaySource timeOfDay;
-    // Where the level backgrounds are read from.
+    // Where the level backgrounds are read from, and the breaks their decoding takes.
     base::FileAccess& files;
+    const DecodeBreaks& decodeBreaks;
 };
 
 // The game's one window: title strip, board and status strip with their 54 controls, and the

@@ -12,7 +12,7 @@ std::shared_ptr<JpegGraphic> ShownPictureFile::load(const std::string& fileName,
         shown && stamp && stamp == stamp_ && fileName == fileName_ && shownRows == shownRows_ &&
         !shown->decodingFailed())
         return shown;
-    auto loaded = std::make_shared<JpegGraphic>(loadPicture(files_, fileName, shownRows));
+    auto loaded = std::make_shared<JpegGraphic>(loadPicture(files_, fileName, shownRows, &breaks_));
     fileName_ = fileName;
     shownRows_ = shownRows;
     stamp_ = stamp;

@@ -15,7 +15,9 @@ namespace pellora::ui {
 // watched, never kept: it lives as long as the control shows it.
 class ShownPictureFile {
   public:
-    explicit ShownPictureFile(base::FileAccess& files) : files_(files) {}
+    // Reads the files through `files`; their pictures decode with `breaks`.
+    ShownPictureFile(base::FileAccess& files, const DecodeBreaks& breaks)
+        : files_(files), breaks_(breaks) {}
 
     // The picture of `fileName` showing its top `shownRows` rows, as loadPicture gives it and
     // with its errors; the one on show when that came from the same file with the same stamp.
@@ -24,6 +26,7 @@ class ShownPictureFile {
 
   private:
     base::FileAccess& files_;
+    const DecodeBreaks& breaks_;
     std::string fileName_;
     int shownRows_ = 0;
     std::optional<base::FileStamp> stamp_;

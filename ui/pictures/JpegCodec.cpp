@@ -4,13 +4,12 @@
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
+#include <utility>
 
 // clang-format off
 #include <jpeglib.h>
 #include <jerror.h>
 // clang-format on
-
-#include "ui/pictures/DecodeBreaks.h"
 
 namespace pellora::ui {
 namespace {
@@ -39,30 +38,6 @@ void prepare(jpeg_decompress_struct& info, ErrorTrap& trap) {
 // A hostile progressive file can hold thousands of scans, each one a pass over the whole
 // picture; real encoders write about ten.
 constexpr int MaxScans = 500;
-
-// The decoder's progress report, extended by what the breaks need. libjpeg hands the monitor
-// the address of `base`, which is the first member.
-struct WatchedProgress {
-    jpeg_progress_mgr base{};
-    std::chrono::steady_clock::time_point nextBreak;
-};
-
-// Called by the decoder every few rows and at every scan.
-void watchProgress(j_common_ptr common) {
-    const auto info = reinterpret_cast<j_decompress_ptr>(common);
-    if (info->input_scan_number > MaxScans)
-        ERREXIT(common, JERR_BAD_PROGRESSION);
-    const DecodeBreaks& breaks = decodeBreaks();
-    if (!breaks.answerWindowSystem)
-        return;
-    auto& progress = *reinterpret_cast<WatchedProgress*>(info->progress);
-    const auto now = std::chrono::steady_clock::now();
-    if (now < progress.nextBreak)
-        return;
-    progress.nextBreak = now + breaks.apart;
-    if (!breaks.answerWindowSystem())
-        ERREXIT(common, DecodeStopped);
-}
 
 // What the decoder shows where data is missing.
 constexpr std::uint8_t MissingDataGrey = 128;
@@ -127,59 +102,171 @@ JpegResult readJpegHeader(std::span<const std::uint8_t> stream, int shownRows, J
     return 0;
 }
 
-JpegResult decodeJpeg(std::span<const std::uint8_t> stream, RgbBitmap& target) {
-    jpeg_decompress_struct info;
-    ErrorTrap trap;
-    prepare(info, trap);
-    if (setjmp(trap.jump)) {
-        jpeg_destroy_decompress(&info);
-        return trap.manager.msg_code;
+namespace {
+
+enum class Phase { Start, Absorbing, Rows, Done, Failed };
+
+}  // namespace
+
+// Everything a stopped decoding keeps for the next run. libjpeg keeps pointers into it, so it
+// stays where it is made.
+struct JpegDecoding::State {
+    std::span<const std::uint8_t> stream;
+    RgbBitmap target;
+    jpeg_decompress_struct info{};
+    ErrorTrap trap{};
+    bool created = false;
+    Phase phase = Phase::Start;
+    JpegResult failure = 0;
+    std::chrono::steady_clock::time_point nextBreak;
+    // Pictures the decoder cannot give straight into the bitmap's rows come out a row at a
+    // time into this one, converted into the bitmap from it.
+    JSAMPARRAY row = nullptr;
+    bool sameOrder = false;
+
+    // Whether the break due now says to stop.
+    bool breakStops(const DecodeBreaks& breaks) {
+        if (!breaks.answerWindowSystem)
+            return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (now < nextBreak)
+            return false;
+        nextBreak = now + breaks.apart;
+        return !breaks.answerWindowSystem();
     }
-    WatchedProgress progress;
-    progress.base.progress_monitor = watchProgress;
-    progress.nextBreak = std::chrono::steady_clock::now() + decodeBreaks().firstAfter;
-    setUp(info, stream, target.height());
-    info.progress = &progress.base;
-    jpeg_start_decompress(&info);
-    if (static_cast<int>(info.output_width) < target.width() ||
-        static_cast<int>(info.output_height) < target.height())
-        ERREXIT(&info, JERR_IMAGE_TOO_BIG);  // the bitmap does not fit the picture
-    // Columns right of the bitmap's are left out, but for a margin: the decoder smooths each
-    // pixel's colour with its neighbours', so the last columns kept come out as a whole
-    // decoding gives them.
-    constexpr int CropMargin = 16;
-    if (static_cast<int>(info.output_width) > target.width() + CropMargin) {
-        JDIMENSION left = 0;
-        auto decodedWidth = static_cast<JDIMENSION>(target.width() + CropMargin);
-        jpeg_crop_scanline(&info, &left, &decodedWidth);
+
+    // Sets the decoder up. A progressive picture (or any of several scans) is read in
+    // buffered-image mode, so that its scans are taken in a piece at a time with breaks between,
+    // as the rows are.
+    void start() {
+        jpeg_create_decompress(&info);
+        created = true;
+        setUp(info, stream, target.height());
+        info.buffered_image = jpeg_has_multiple_scans(&info);
+        jpeg_start_decompress(&info);
+        if (info.buffered_image) {
+            phase = Phase::Absorbing;
+            return;
+        }
+        startRows();
     }
-    const int width = target.width();
-    const bool sameOrder = info.out_color_space == BitmapPixelOrder;
-    const bool direct = sameOrder && static_cast<int>(info.output_width) == width;
-    const int components = info.output_components;
-    // Other pictures come out a row at a time into this one, converted into the bitmap from it.
-    const JSAMPARRAY row = direct ? nullptr
-                                  : (*info.mem->alloc_sarray)(
-                                        reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                        info.output_width * static_cast<JDIMENSION>(components), 1);
-    while (static_cast<int>(info.output_scanline) < target.height()) {
+
+    // Takes in the next piece of the scans; false once they are all in.
+    bool absorb() {
+        const int got = jpeg_consume_input(&info);
+        if (info.input_scan_number > MaxScans)
+            ERREXIT(&info, JERR_BAD_PROGRESSION);
+        // Data in memory never makes the decoder wait: it ends the stream itself where the data
+        // ends.
+        return got != JPEG_REACHED_EOI && got != JPEG_SUSPENDED;
+    }
+
+    void startRows() {
+        if (info.buffered_image)
+            jpeg_start_output(&info, info.input_scan_number);
+        if (static_cast<int>(info.output_width) < target.width() ||
+            static_cast<int>(info.output_height) < target.height())
+            ERREXIT(&info, JERR_IMAGE_TOO_BIG);  // the bitmap does not fit the picture
+        // Columns right of the bitmap's are left out, but for a margin: the decoder smooths each
+        // pixel's colour with its neighbours', so the last columns kept come out as a whole
+        // decoding gives them.
+        constexpr int CropMargin = 16;
+        if (static_cast<int>(info.output_width) > target.width() + CropMargin) {
+            JDIMENSION left = 0;
+            auto decodedWidth = static_cast<JDIMENSION>(target.width() + CropMargin);
+            jpeg_crop_scanline(&info, &left, &decodedWidth);
+        }
+        sameOrder = info.out_color_space == BitmapPixelOrder;
+        const bool direct = sameOrder && static_cast<int>(info.output_width) == target.width();
+        if (!direct)
+            row = (*info.mem->alloc_sarray)(
+                reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                info.output_width * static_cast<JDIMENSION>(info.output_components), 1);
+        phase = Phase::Rows;
+    }
+
+    // Decodes the next row; false once the shown rows are done or the decoder has no more.
+    bool decodeRow() {
+        const int width = target.width();
+        if (static_cast<int>(info.output_scanline) >= target.height())
+            return false;
         std::uint8_t* out = target.row(static_cast<int>(info.output_scanline));
-        JSAMPROW into = direct ? out : row[0];
+        JSAMPROW into = row == nullptr ? out : row[0];
         if (jpeg_read_scanlines(&info, &into, 1) != 1)
-            break;
-        if (sameOrder && !direct) {
+            return false;
+        if (row != nullptr && sameOrder) {
             std::copy_n(row[0], static_cast<std::size_t>(width) * RgbBitmap::BytesPerPixel, out);
-        } else if (!direct) {
+        } else if (row != nullptr) {
+            const int components = info.output_components;
             for (int x = 0; x < width; ++x)
                 convertPixel(row[0] + x * components, components,
                              out + x * RgbBitmap::BytesPerPixel);
         }
+        return true;
     }
-    for (int y = static_cast<int>(info.output_scanline); y < target.height(); ++y)
-        std::fill_n(target.row(y), static_cast<std::size_t>(width) * RgbBitmap::BytesPerPixel,
-                    MissingDataGrey);
-    jpeg_abort_decompress(&info);
-    jpeg_destroy_decompress(&info);
+
+    void finish() {
+        for (int y = static_cast<int>(info.output_scanline); y < target.height(); ++y)
+            std::fill_n(target.row(y),
+                        static_cast<std::size_t>(target.width()) * RgbBitmap::BytesPerPixel,
+                        MissingDataGrey);
+        release();
+        phase = Phase::Done;
+    }
+
+    void release() {
+        if (created)
+            jpeg_destroy_decompress(&info);
+        created = false;
+    }
+};
+
+JpegDecoding::JpegDecoding(std::span<const std::uint8_t> stream, RgbBitmap target)
+    : state_(std::make_unique<State>()) {
+    state_->stream = stream;
+    state_->target = std::move(target);
+    prepare(state_->info, state_->trap);
+}
+
+JpegDecoding::~JpegDecoding() {
+    state_->release();
+}
+
+RgbBitmap& JpegDecoding::target() {
+    return state_->target;
+}
+
+JpegResult JpegDecoding::run(const DecodeBreaks& breaks) {
+    State& state = *state_;
+    if (state.phase == Phase::Done || state.phase == Phase::Failed)
+        return state.failure;
+    // Everything the decoding keeps lies in the state, which a jump back here leaves as it was.
+    if (setjmp(state.trap.jump)) {
+        state.release();
+        state.phase = Phase::Failed;
+        state.failure = state.trap.manager.msg_code;
+        return state.failure;
+    }
+    // A small picture takes no break at all; one that goes on after a break takes the next at
+    // its first step, so that a decoding stopped while the program closes does nothing more.
+    state.nextBreak =
+        std::chrono::steady_clock::now() +
+        (state.phase == Phase::Start ? breaks.firstAfter : std::chrono::milliseconds(0));
+    if (state.phase == Phase::Start)
+        state.start();
+    while (state.phase == Phase::Absorbing) {
+        if (state.breakStops(breaks))
+            return DecodeStopped;
+        if (!state.absorb())
+            state.startRows();
+    }
+    for (;;) {
+        if (state.breakStops(breaks))
+            return DecodeStopped;
+        if (!state.decodeRow())
+            break;
+    }
+    state.finish();
     return 0;
 }
 

@@ -7,16 +7,17 @@
 
 namespace pellora::ui {
 
-JpegGraphic::JpegGraphic(std::vector<std::uint8_t> stream, int shownRows)
-    : JpegGraphic(std::move(stream), {}, shownRows, AllColumns) {}
+JpegGraphic::JpegGraphic(std::vector<std::uint8_t> stream, int shownRows,
+                         const DecodeBreaks* breaks)
+    : JpegGraphic(std::move(stream), {}, shownRows, AllColumns, breaks) {}
 
 JpegGraphic JpegGraphic::fromBytes(std::span<const std::uint8_t> stream, int shownColumns) {
-    return JpegGraphic({}, stream, AllRows, shownColumns);
+    return JpegGraphic({}, stream, AllRows, shownColumns, nullptr);
 }
 
 JpegGraphic::JpegGraphic(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> stream,
-                         int shownRows, int shownColumns)
-    : owned_(std::move(owned)), stream_(owned_.empty() ? stream : owned_) {
+                         int shownRows, int shownColumns, const DecodeBreaks* breaks)
+    : owned_(std::move(owned)), stream_(owned_.empty() ? stream : owned_), breaks_(breaks) {
     if (stream_.empty())
         return;
     if (const JpegResult code = readJpegHeader(stream_, shownRows, header_); code != 0)
@@ -29,11 +30,15 @@ const RgbBitmap& JpegGraphic::pixels() const {
     if (pixels_)
         return *pixels_;
     // The decoding writes every pixel.
-    RgbBitmap decoded = RgbBitmap::unfilled(shownColumns_, shownRows_);
-    const JpegResult code = decodeJpeg(stream_, decoded);
-    // Stopped on the way, the picture is still whole and may be drawn later.
+    if (!decoding_)
+        decoding_ =
+            std::make_unique<JpegDecoding>(stream_, RgbBitmap::unfilled(shownColumns_, shownRows_));
+    const JpegResult code = decoding_->run(breaks_ ? *breaks_ : DecodeBreaks{});
+    // Stopped on the way, the decoding waits with all it has done for the next drawing.
     if (code == DecodeStopped)
         throw PictureError("The picture's decoding was stopped");
+    RgbBitmap decoded = std::move(decoding_->target());
+    decoding_.reset();
     // Replaced, not cleared: a cleared vector would keep the file's bytes allocated beside the
     // pixels for as long as the picture is shown.
     stream_ = {};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,11 +28,13 @@ class JpegGraphic final : public Graphic {
     // rows only. A non-empty stream has its header read now, and a header the decoder rejects,
     // or a picture whose decoding does not fit in DecodeMemoryBudget, throws PictureError
     // "JPEG error #<n>". An empty stream is accepted: it has no size, and its decoder error
-    // comes at the first drawing.
-    explicit JpegGraphic(std::vector<std::uint8_t> stream, int shownRows = AllRows);
+    // comes at the first drawing. Its decoding takes `breaks` (none when null), which must
+    // outlive the picture.
+    explicit JpegGraphic(std::vector<std::uint8_t> stream, int shownRows = AllRows,
+                         const DecodeBreaks* breaks = nullptr);
     // A picture built into the program, of which at most the left `shownColumns` columns can
     // ever be shown, and only those are decoded: `stream` is read where it lies, so it must
-    // outlive the picture's decoding.
+    // outlive the picture's decoding. Such a picture is small and takes no breaks.
     static JpegGraphic fromBytes(std::span<const std::uint8_t> stream,
                                  int shownColumns = AllColumns);
     // Moved, never copied: the stream in view may be the picture's own.
@@ -47,8 +50,8 @@ class JpegGraphic final : public Graphic {
     // The decoded picture: the shown columns and rows. The first call decodes; when
     // decoding fails, that call throws PictureError "JPEG error #<n>" and every later call returns
     // an empty bitmap, so the failure is reported once and the picture's area then simply stays
-    // empty. A decoding that one of the decodeBreaks() stopped throws PictureError too, but the
-    // next call decodes again.
+    // empty. A decoding that one of its breaks stopped throws PictureError too, and the next
+    // call goes on with it where it stopped.
     const RgbBitmap& pixels() const;
     void draw(Painter& painter, Point at) const override { painter.drawBitmap(pixels(), at); }
     void decode() const override { pixels(); }
@@ -62,7 +65,7 @@ class JpegGraphic final : public Graphic {
 
   private:
     JpegGraphic(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> stream,
-                int shownRows, int shownColumns);
+                int shownRows, int shownColumns, const DecodeBreaks* breaks);
 
     // Decoding waits for the first drawing, which may come through a const reference; the
     // stream goes with it.
@@ -71,6 +74,9 @@ class JpegGraphic final : public Graphic {
     JpegHeader header_;
     int shownRows_ = 0;
     int shownColumns_ = 0;
+    const DecodeBreaks* breaks_ = nullptr;
+    // Under way between the first drawing and the end of the decoding.
+    mutable std::unique_ptr<JpegDecoding> decoding_;
     mutable std::optional<RgbBitmap> pixels_;
 };
 

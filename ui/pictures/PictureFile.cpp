@@ -99,7 +99,8 @@ PictureType pictureTypeOf(std::string_view fileName) {
     throw PictureError("Unknown picture file extension (." + extension + ")");
 }
 
-JpegGraphic loadPicture(base::FileAccess& files, const std::string& fileName, int shownRows) {
+JpegGraphic loadPicture(base::FileAccess& files, const std::string& fileName, int shownRows,
+                        const DecodeBreaks* breaks) {
     const PictureType type = pictureTypeOf(fileName);
     // Only regular files are accepted: a FIFO or a device could block or never end.
     const std::unique_ptr<base::ReadableFile> file = files.openRegular(fileName);
@@ -112,7 +113,7 @@ JpegGraphic loadPicture(base::FileAccess& files, const std::string& fileName, in
         readToEnd(*file, fileName, MaxPictureFileBytes);
     if (!bytes)
         throw jpegError(JERR_IMAGE_TOO_BIG);
-    return JpegGraphic(std::move(*bytes), shownRows);
+    return JpegGraphic(std::move(*bytes), shownRows, breaks);
 }
 
 }  // namespace pellora::ui

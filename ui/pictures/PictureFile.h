@@ -31,7 +31,8 @@ inline constexpr std::size_t MaxPictureFileBytes = std::size_t{64} << 20;
 
 // Loads the picture file `fileName` through `files`, resolved against the current directory
 // when it names none, to show at most its top `shownRows` rows. The file is read whole and closed
-// again; a JPEG picture's header is read at once and its pixels wait for the first drawing. Throws
+// again; a JPEG picture's header is read at once and its pixels wait for the first drawing,
+// whose decoding takes `breaks` (none when null; they must outlive the picture). Throws
 // PictureError:
 //  - "Unknown picture file extension (.<ext>)" for an unknown extension;
 //  - "Cannot open file <fileName>" when the file cannot be opened or read, or is no regular
@@ -42,6 +43,6 @@ inline constexpr std::size_t MaxPictureFileBytes = std::size_t{64} << 20;
 //  - "Cannot show <description> (.<ext>)" for the known types other than JPEG.
 // Nothing is kept from a failed load.
 JpegGraphic loadPicture(base::FileAccess& files, const std::string& fileName,
-                        int shownRows = JpegGraphic::AllRows);
+                        int shownRows = JpegGraphic::AllRows, const DecodeBreaks* breaks = nullptr);
 
 }  // namespace pellora::ui

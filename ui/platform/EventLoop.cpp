@@ -108,23 +108,23 @@ void EventLoop::whileDisplayOpens(const std::function<void()>& work) {
     const auto stillOpening = [this] {
         return displayOpening_.wait_for(0s) != std::future_status::ready;
     };
-    setDecodeBreaks({.answerWindowSystem = stillOpening, .firstAfter = 10ms, .apart = 10ms});
+    decodeBreaks_ = {.answerWindowSystem = stillOpening, .firstAfter = 10ms, .apart = 10ms};
     struct NoBreaksAfter {
-        ~NoBreaksAfter() { setDecodeBreaks({}); }
-    } noBreaksAfter;
+        DecodeBreaks& breaks;
+        ~NoBreaksAfter() { breaks = {}; }
+    } noBreaksAfter{decodeBreaks_};
     work();
 }
 
 void EventLoop::watchDisplay() {
     watchForLostWindows();
-    setDecodeBreaks({.answerWindowSystem = [this] { return answerDuringLongWork(); }});
+    decodeBreaks_ = {.answerWindowSystem = [this] { return answerDuringLongWork(); }};
 }
 
 EventLoop::~EventLoop() {
     // A display still opening is waited for; one that failed to open leaves nothing to close.
     if (displayOpening_.valid())
         displayOpening_.wait();
-    setDecodeBreaks({});
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/pictures/DecodeBreaks.h"
+
 union SDL_Event;
 
 namespace pellora::ui {
@@ -38,6 +40,10 @@ class EventLoop {
     EventLoop& operator=(const EventLoop&) = delete;
 
     Application& application() const { return *application_; }
+    // The breaks that suit what the loop is doing now, for the pictures its windows decode:
+    // while the display opens, stop once it is open; after, answer the window system and stop
+    // once the program is to end; none before the display is watched or after the loop.
+    const DecodeBreaks& decodeBreaks() const { return decodeBreaks_; }
 
     // Shows `main` and runs until it is closed or the program is asked to end.
     void run(Window& main);
@@ -83,6 +89,7 @@ class EventLoop {
     std::vector<std::function<void()>> idleWork_;
     Window* main_ = nullptr;
     bool terminating_ = false;
+    DecodeBreaks decodeBreaks_;
 };
 
 }  // namespace pellora::ui
