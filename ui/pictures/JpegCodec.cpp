@@ -115,7 +115,6 @@ struct JpegDecoding::State {
     RgbBitmap target;
     jpeg_decompress_struct info{};
     ErrorTrap trap{};
-    bool created = false;
     Phase phase = Phase::Start;
     JpegResult failure = 0;
     std::chrono::steady_clock::time_point nextBreak;
@@ -139,8 +138,6 @@ struct JpegDecoding::State {
     // buffered-image mode, so that its scans are taken in a piece at a time with breaks between,
     // as the rows are.
     void start() {
-        jpeg_create_decompress(&info);
-        created = true;
         setUp(info, stream, target.height());
         info.buffered_image = jpeg_has_multiple_scans(&info);
         jpeg_start_decompress(&info);
@@ -214,11 +211,8 @@ struct JpegDecoding::State {
         phase = Phase::Done;
     }
 
-    void release() {
-        if (created)
-            jpeg_destroy_decompress(&info);
-        created = false;
-    }
+    // Frees what the decoder holds; harmless before it is set up and when called again.
+    void release() { jpeg_destroy_decompress(&info); }
 };
 
 JpegDecoding::JpegDecoding(std::span<const std::uint8_t> stream, RgbBitmap target)
