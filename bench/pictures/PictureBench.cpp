@@ -1,11 +1,12 @@
 // What START costs in pictures: load a level background file, decode it at its first drawing
 // and copy it into the board's 800 × 400 canvas, for a sample background, two photographs
 // and two hostile files, and again for a picture on show whose file is unchanged, beside a plain libjpeg decode of the sample (read into memory,
-// decoded to RGB) as the floor.
+// decoded to RGB) as the floor; and the drawings that a close during a long decoding still costs.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 // clang-format on
 
 #include "bench/pictures/BenchPictures.h"
+#include "hosts/posix/PosixFileAccess.h"
+#include "ui/pictures/PictureError.h"
+#include "ui/pictures/PictureFile.h"
 
 namespace {
 
@@ -46,6 +50,41 @@ void StartAgainUnchanged(benchmark::State& state, BenchPicture picture) {
 }
 BENCHMARK_CAPTURE(StartAgainUnchanged, ProgressivePhoto24MP, BenchPicture::ProgressivePhoto)
     ->Unit(benchmark::kMicrosecond);
+
+// Closing the window while a large progressive photograph decodes: the close is seen at the
+// decoding's first break, which stops it, and every drawing the window's way out still asks for
+// (eight or nine) must stop it again at once rather than decode on. Timed: nine such drawings.
+void CloseDuringProgressiveDecode(benchmark::State& state) {
+    const std::string& file = pellora::bench::benchPictureFile(BenchPicture::ProgressivePhoto);
+    pellora::hosts::PosixFileAccess files;
+    const pellora::ui::DecodeBreaks closing{[] { return false; }};
+    const auto drawn = [](const pellora::ui::JpegGraphic& picture) {
+        try {
+            picture.decode();
+        } catch (const pellora::ui::PictureError&) {
+            return false;
+        }
+        return true;
+    };
+    // Made and let go untimed: freeing a decoder's buffers is no part of the drawings.
+    std::optional<pellora::ui::JpegGraphic> picture;
+    for (auto _ : state) {
+        state.PauseTiming();
+        picture.reset();
+        // Shown whole, it decodes for longer than the first stretch before a break.
+        picture.emplace(
+            pellora::ui::loadPicture(files, file, pellora::ui::JpegGraphic::AllRows, &closing));
+        if (drawn(*picture)) {  // the first break, after the first stretch of decoding
+            state.SkipWithError("the picture decoded before its first break");
+            break;
+        }
+        state.ResumeTiming();
+        for (int drawing = 0; drawing < 9; ++drawing)
+            benchmark::DoNotOptimize(drawn(*picture));
+    }
+}
+// Each run decodes for a tenth of a second untimed first: a few runs are enough.
+BENCHMARK(CloseDuringProgressiveDecode)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void PlainLibjpegDecode(benchmark::State& state) {
     const std::string& file = pellora::bench::benchPictureFile(BenchPicture::SampleBackground);
