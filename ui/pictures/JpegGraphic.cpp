@@ -33,7 +33,8 @@ const RgbBitmap& JpegGraphic::pixels() const {
     if (!decoding_)
         decoding_ =
             std::make_unique<JpegDecoding>(stream_, RgbBitmap::unfilled(shownColumns_, shownRows_));
-    const JpegResult code = decoding_->run(breaks_ ? *breaks_ : DecodeBreaks{});
+    static const DecodeBreaks noBreaks;
+    const JpegResult code = decoding_->run(breaks_ != nullptr ? *breaks_ : noBreaks);
     // Stopped on the way, the decoding waits with all it has done for the next drawing.
     if (code == DecodeStopped)
         throw PictureError("The picture's decoding was stopped");
