@@ -11,8 +11,8 @@ namespace {
 // Each face has a file of its own weight, so no weight is ever synthesized.
 const char* faceFileFor(const FontSpec& spec) {
     if (spec.family == "Arial Black")
-        return "Lato-Black.ttf";
-    return spec.bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf";
+        return "PelloraBlack-Regular.ttf";
+    return spec.bold ? "PelloraSans-Bold.ttf" : "PelloraSans-Regular.ttf";
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ class FreeTypeFont;
 // other family, the boxes' sans-serif included, is Liberation Sans too.
 class PageFontProvider final : public FontProvider {
   public:
-    // `folder` holds LiberationSans-Regular.ttf, LiberationSans-Bold.ttf and Lato-Black.ttf.
+    // `folder` holds PelloraSans-Regular.ttf, PelloraSans-Bold.ttf and PelloraBlack-Regular.ttf:
+    // Liberation Sans and Lato Black cut down to the characters the game shows.
     explicit PageFontProvider(std::string folder);
     ~PageFontProvider() override;
     PageFontProvider(const PageFontProvider&) = delete;
