@@ -15,6 +15,7 @@ const types = {
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
   ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
   ".jpg": "image/jpeg",
   ".txt": "text/plain; charset=utf-8",
 };

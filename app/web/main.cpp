@@ -18,6 +18,7 @@
 #include "ui/platform/SdlCuePlayer.h"
 #include "ui/platform/Window.h"
 #include "ui/platform/web/DroppedPictures.h"
+#include "ui/platform/web/GameValuesRegion.h"
 #include "ui/platform/web/PageFiles.h"
 #include "ui/platform/web/PageFontProvider.h"
 #include "ui/platform/web/PageGamePlatform.h"
@@ -62,6 +63,7 @@ void runGame(game::GamePlatform& platform) {
         form.showBackgroundFile(dropped);
         droppedbackgrounds::keepLevelBackground(dropped, form.game().backgroundFileName());
     });
+    ui::keepGameValuesAnnounced(loop, form.game());
     loop.runWhenIdle([] {
         ui::announceFirstFrame();
         // What the first frame did not need comes now, before the player can ask for it.

@@ -38,12 +38,16 @@ export async function launchBrowser({ profile } = {}) {
   };
 }
 
-// Serves FOLDER on 127.0.0.1 at a free port; resolves to { url, close }.
+// Serves FOLDER on 127.0.0.1 at a free port; resolves to { url, close }. close() stops it at
+// once, dropping the browser's kept-alive connections, as a network that goes away would.
 export async function serveFolder(folder) {
   const server = await servePage(folder, 0);
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
 

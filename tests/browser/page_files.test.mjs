@@ -14,12 +14,14 @@ const time = "12:34:56";
 const progress = "2\r\n0\r\n";
 
 // A tab whose requests for the page's files go through `answer(request)`, opened once the stored
-// progress unlocks level 2.
+// progress unlocks level 2. The first tab's service worker is bypassed: its own fetches, and its
+// cache, would answer in the tab's place.
 async function pageWithFiles(browser, url, answer) {
   const first = await openPage(browser, url);
   await storeProgress(first, progress);
   await first.close();
   const page = await browser.newPage();
+  await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   page.on("request", (request) => {
     if (new URL(request.url()).pathname.startsWith("/pellora/")) answer(request);

@@ -23,10 +23,24 @@ EM_JS(void, showBoxText, (const char* text), {
         box.dataset.shown = String(Number(box.dataset.shown || 0) + 1);
 });
 
+EM_JS(void, showGameValues, (const char* text), {
+    document.getElementById("pellora-values").textContent = UTF8ToString(text);
+});
+
 namespace pellora::ui {
 
 void announceFirstFrame() {
-    EM_ASM(globalThis.firstFrameAt = performance.now(););
+    EM_ASM({
+        globalThis.firstFrameAt = performance.now();
+        if (Module.onFirstFrame)
+            Module.onFirstFrame();
+    });
+}
+
+void announceGameValues(int clicksLeft, int level, int score) {
+    showGameValues(("Clicks left " + std::to_string(clicksLeft) + ", level " +
+                    std::to_string(level) + ", score " + std::to_string(score))
+                       .c_str());
 }
 
 void announceBox(std::string_view text) {
