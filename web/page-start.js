@@ -8,7 +8,11 @@
   // Bytes loaded and expected, by file.
   const downloads = new Map();
 
+  // The bar moves once every file has told its length (the module and each data file), so
+  // that a small file first alone never fills it, and it never goes back.
   function showDownloads() {
+    if (downloads.size < 1 + (Module.expectedDataFileDownloads ?? 0))
+      return;
     let loaded = 0;
     let total = 0;
     for (const download of downloads.values()) {
@@ -17,7 +21,7 @@
       total += Math.max(download.total, download.loaded);
     }
     if (total > 0)
-      bar.value = loaded / total;
+      bar.value = Math.max(bar.value, loaded / total);
   }
 
   function failed() {
