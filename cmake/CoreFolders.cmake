@@ -3,4 +3,4 @@
 # the core compiles for Windows (tests/portability) both take this one list.
 set(PELLORA_CORE_FOLDERS
   base model game progress assets
-  ui/gfx ui/text ui/toolkit ui/widgets ui/board ui/pictures ui/sound ui/form)
+  ui/gfx ui/text ui/toolkit ui/widgets ui/board ui/pictures ui/sound ui/form ui/host)

@@ -1,7 +1,7 @@
 # The web build (preset "web", Emscripten's toolchain). Its libraries are built for WebAssembly
 # from Debian's source packages into the build folder once (scripts/build-deps skips what is
 # already there), and stand under the same target names as the desktop's. The core (model, game,
-# ui) compiles unchanged; only the platform library and the program's entry have a web variant.
+# ui) compiles unchanged; only the page's host (hosts/page/) and the program's entry are the page's own.
 set(PELLORA_DESKTOP_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH
     "The desktop build whose build-time outputs the page takes: the embedded pictures, the sample backgrounds and cues, the icon")
 set(PELLORA_WEB_DEPS ${CMAKE_BINARY_DIR}/deps)
@@ -46,7 +46,7 @@ add_subdirectory(hosts/page/progressstore)
 add_subdirectory(hosts/page/droppedbackgrounds)
 add_subdirectory(assets)
 add_subdirectory(ui)
-add_subdirectory(hosts/posix)
+add_subdirectory(hosts)
 add_subdirectory(app)
 add_subdirectory(bench/web)
 add_subdirectory(tests/browser)

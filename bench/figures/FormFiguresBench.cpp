@@ -20,9 +20,10 @@
 #include "tests/game/FakePlatform.h"
 #include "tools/backgrounds/SampleBackgrounds.h"
 #include "ui/form/Pellora1.h"
-#include "ui/platform/EventLoop.h"
-#include "ui/platform/SystemFontProvider.h"
-#include "ui/platform/Window.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "ui/host/EventLoop.h"
+#include "hosts/desktop/SystemFontProvider.h"
+#include "ui/host/Window.h"
 #include "ui/toolkit/WindowEvent.h"
 
 namespace pellora::ui {
@@ -59,9 +60,10 @@ class GameFolder {
 // The main window after the program's start-up: shown, activated, dealt and painted.
 struct ShownGame {
     GameFolder folder;
+    DesktopHost host;
     Application application{"pellora"};
     SystemFontProvider fonts;
-    EventLoop loop{application};
+    EventLoop loop{host, application};
     SilentSound sound;
     game::test_support::FakePlatform platform{folder.program()};
     progressfile::FileProgressStore progress{platform.programFilePath().parent_path(), {}};

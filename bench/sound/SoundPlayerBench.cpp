@@ -14,8 +14,9 @@
 #include "tools/sounds/WavWriter.h"
 #include "ui/sound/CuePlayer.h"
 #include "ui/sound/CueStream.h"
-#include "ui/platform/SdlAudioOutput.h"
-#include "ui/platform/SdlSampleConverter.h"
+#include "hosts/desktop/QuietAudioDriver.h"
+#include "hosts/sdl/SdlAudioOutput.h"
+#include "hosts/sdl/SdlSampleConverter.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using pellora::ui::CuePlayer;
 pellora::hosts::PosixFileAccess files;
 
 std::unique_ptr<CuePlayer> newPlayer() {
-    static const pellora::ui::AudioEvents events = pellora::ui::registerAudioEvents();
+    static const pellora::ui::AudioEvents events = pellora::ui::registerAudioEvents(pellora::ui::quietAudioDriver);
     return std::make_unique<CuePlayer>(pellora::ui::AudioRequest{},
                                        [](const pellora::ui::AudioRequest& request) {
                                            return pellora::ui::SdlAudioOutput::open(request,

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "ui/gfx/Painter.h"
-#include "ui/platform/SystemFontProvider.h"
+#include "hosts/desktop/SystemFontProvider.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/Form.h"
 #include "ui/toolkit/controls/Image.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ui/sound/CueStream.h"
-#include "ui/platform/SdlSampleConverter.h"
+#include "hosts/sdl/SdlSampleConverter.h"
 #include "ui/sound/WavParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -14,7 +14,7 @@
 #include "model/SeededRandom.h"
 #include "tests/game/FakePlatform.h"
 #include "ui/form/Pellora1.h"
-#include "ui/platform/SystemFontProvider.h"
+#include "hosts/desktop/SystemFontProvider.h"
 #include "ui/toolkit/WindowEvent.h"
 
 namespace pellora::ui::test_support {

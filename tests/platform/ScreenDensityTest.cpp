@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/platform/ScreenDensity.h"
+#include "hosts/desktop/ScreenDensity.h"
 
 namespace {
 

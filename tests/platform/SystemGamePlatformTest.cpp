@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/platform/SystemGamePlatform.h"
+#include "hosts/desktop/SystemGamePlatform.h"
 
 namespace pellora::ui {
 namespace {

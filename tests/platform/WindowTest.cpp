@@ -10,11 +10,12 @@
 #include <thread>
 #include <vector>
 
+#include "hosts/desktop/DesktopHost.h"
 #include "ui/pictures/DecodeBreaks.h"
-#include "ui/platform/EventLoop.h"
-#include "ui/platform/MessageBoxes.h"
-#include "ui/platform/SystemFontProvider.h"
-#include "ui/platform/Window.h"
+#include "ui/host/EventLoop.h"
+#include "ui/host/MessageBoxes.h"
+#include "hosts/desktop/SystemFontProvider.h"
+#include "ui/host/Window.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/controls/Image.h"
 #include "ui/toolkit/controls/Panel.h"
@@ -92,6 +93,7 @@ class EventLoopTest : public ::testing::Test {
         push(e);
     }
 
+    DesktopHost host;
     Application app{"Pellora"};
     Form form{"Form1", app};
     Panel panel{"panel"};
@@ -103,7 +105,7 @@ class EventLoopTest : public ::testing::Test {
 };
 
 TEST_F(EventLoopTest, ClicksReachHandlersAndErrorsAreReportedWhileTheLoopGoesOn) {
-    EventLoop loop(app);
+    EventLoop loop(host, app);
     Window window(loop, form, " Pellora", {200, 100});
     pushClick(window.id(), 20, 20);
     pushClick(window.id(), 70, 20);
@@ -119,11 +121,11 @@ TEST_F(EventLoopTest, ClicksReachHandlersAndErrorsAreReportedWhileTheLoopGoesOn)
 // The canvas paints straight into the window surface, also into the new one that a resize
 // brings, which shows the whole window again once painted.
 TEST_F(EventLoopTest, WindowSurfaceShowsTheCanvasAlsoAfterAResize) {
-    EventLoop loop(app);
+    EventLoop loop(host, app);
     Window window(loop, form, " Pellora", {200, 100});
     window.show();
     loop.paintAll();
-    const auto surface = [&] { return SDL_GetWindowSurface(window.handle()); };
+    const auto surface = [&] { return SDL_GetWindowSurface(SDL_GetWindowFromID(window.id())); };
     ASSERT_NE(surface(), nullptr);
     ASSERT_EQ(surface()->format->BytesPerPixel, 4);
     const auto pixel = [&](int x, int y) {
@@ -138,9 +140,9 @@ TEST_F(EventLoopTest, WindowSurfaceShowsTheCanvasAlsoAfterAResize) {
     EXPECT_EQ(static_cast<const void*>(form.canvas().pixels().data()), surface()->pixels);
 
     panel.setAlign(Align::Client);
-    SDL_SetWindowSize(window.handle(), 300, 150);
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
-        window.handle(event, true);
+    SDL_SetWindowSize(SDL_GetWindowFromID(window.id()), 300, 150);
+    while (const auto event = host.pollEvent())
+        window.handle(*event, true);
     button.repaintNow();  // an immediate repaint before the new surface is painted whole
     loop.paintAll();
     EXPECT_EQ(form.clientSize(), (Size{300, 150}));
@@ -152,7 +154,7 @@ TEST_F(EventLoopTest, WindowSurfaceShowsTheCanvasAlsoAfterAResize) {
 }
 
 TEST_F(EventLoopTest, NoticeClosedByEscapeHandsTheFocusBackWithoutASecondActivation) {
-    EventLoop loop(app);
+    EventLoop loop(host, app);
     SystemFontProvider fonts;
     Window window(loop, form, " Pellora", {200, 100});
     bool returned = false;
@@ -171,7 +173,7 @@ TEST_F(EventLoopTest, NoticeClosedByEscapeHandsTheFocusBackWithoutASecondActivat
 }
 
 TEST_F(EventLoopTest, ClosingTheMainWindowDuringANoticeLetsTheHandlerFinishThenEnds) {
-    EventLoop loop(app);
+    EventLoop loop(host, app);
     SystemFontProvider fonts;
     Window window(loop, form, " Pellora", {200, 100});
     std::string steps;
@@ -214,7 +216,7 @@ class LongDrawing final : public Graphic {
 TEST_F(EventLoopTest, ALongDrawingAnswersTheWindowSystemAndStopsWhenTheProgramIsToEnd) {
     for (const bool byWindowManager : {false, true}) {
         SCOPED_TRACE(byWindowManager ? "the main window closed" : "the program asked to end");
-        EventLoop loop(app);
+        EventLoop loop(host, app);
         Window window(loop, form, " Pellora", {200, 100});
         Image picture{"picture"};
         place(picture, {0, 0, 200, 100});
@@ -235,12 +237,12 @@ TEST_F(EventLoopTest, ALongDrawingAnswersTheWindowSystemAndStopsWhenTheProgramIs
 
 TEST_F(EventLoopTest, WorkWhileTheDisplayOpensStopsItsDecodingOnceTheDisplayIsOpen) {
     {
-        EventLoop loop(app);
+        EventLoop loop(host, app);
         bool ran = false;
         loop.whileDisplayOpens([&] { ran = true; });
         EXPECT_FALSE(ran) << "work ahead ran with the display open already";
     }
-    EventLoop loop(app, DisplayOpening::Meanwhile);
+    EventLoop loop(host, app, DisplayOpening::Meanwhile);
     std::string answer;
     loop.whileDisplayOpens([&] {
         const DecodeBreaks& breaks = loop.decodeBreaks();
@@ -257,13 +259,13 @@ TEST_F(EventLoopTest, WorkWhileTheDisplayOpensStopsItsDecodingOnceTheDisplayIsOp
 }
 
 TEST_F(EventLoopTest, IdleWorkRunsOnceTheFirstFrameIsShown) {
-    EventLoop loop(app);
+    EventLoop loop(host, app);
     Window window(loop, form, " Pellora", {200, 100});
     int runs = 0;
     Color shown = colors::Black;
     loop.runWhenIdle([&] {
         ++runs;
-        const SDL_Surface* surface = SDL_GetWindowSurface(window.handle());
+        const SDL_Surface* surface = SDL_GetWindowSurface(SDL_GetWindowFromID(window.id()));
         ASSERT_NE(surface, nullptr);
         const auto* row = static_cast<const Uint8*>(surface->pixels) + 50 * surface->pitch;
         Uint8 r, g, b;
@@ -279,7 +281,7 @@ TEST_F(EventLoopTest, IdleWorkRunsOnceTheFirstFrameIsShown) {
 }
 
 TEST_F(EventLoopTest, PostedEventsRunTheirHandlerAlsoWhileANoticeIsOpen) {
-    EventLoop loop(app);
+    EventLoop loop(host, app);
     SystemFontProvider fonts;
     Window window(loop, form, " Pellora", {200, 100});
     const Uint32 posted = SDL_RegisterEvents(1);

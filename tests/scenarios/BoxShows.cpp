@@ -10,8 +10,8 @@
 #include <string>
 
 #include "tests/realwindow/XwdImage.h"
-#include "ui/platform/MessageBoxes.h"
-#include "ui/platform/SystemFontProvider.h"
+#include "ui/host/MessageBoxes.h"
+#include "hosts/desktop/SystemFontProvider.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/boxes/MessageBoxForm.h"
 #include "ui/toolkit/boxes/StopIcon.h"

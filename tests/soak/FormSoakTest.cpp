@@ -19,7 +19,7 @@
 #include "tests/soak/RandomPlayer.h"
 #include "tests/support/BoardSolver.h"
 #include "ui/form/Pellora1.h"
-#include "ui/platform/SystemFontProvider.h"
+#include "hosts/desktop/SystemFontProvider.h"
 
 namespace pellora::ui::test_support {
 namespace {

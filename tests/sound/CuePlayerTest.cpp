@@ -15,7 +15,8 @@
 #include "tools/sounds/WavWriter.h"
 #include "ui/sound/AlertSound.h"
 #include "ui/sound/CuePlayer.h"
-#include "ui/platform/SdlAudioOutput.h"
+#include "hosts/desktop/QuietAudioDriver.h"
+#include "hosts/sdl/SdlAudioOutput.h"
 
 namespace pellora::ui {
 namespace {
@@ -81,7 +82,7 @@ void quietSdlLog() {
 }
 
 const AudioEvents& audioEvents() {
-    static const AudioEvents events = registerAudioEvents();
+    static const AudioEvents events = registerAudioEvents(quietAudioDriver);
     return events;
 }
 

@@ -11,7 +11,7 @@
 #include "tools/sounds/WavWriter.h"
 #include "ui/sound/AlertSound.h"
 #include "ui/sound/CueStream.h"
-#include "ui/platform/SdlSampleConverter.h"
+#include "hosts/sdl/SdlSampleConverter.h"
 
 namespace pellora::ui {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/gfx/Painter.h"
-#include "ui/platform/SystemFontProvider.h"
+#include "hosts/desktop/SystemFontProvider.h"
 #include "ui/toolkit/controls/ButtonFace.h"
 #include "ui/toolkit/controls/CheckBox.h"
 #include "ui/toolkit/controls/Panel.h"

@@ -10,7 +10,7 @@
 
 #include "ui/gfx/Bitmap.h"
 #include "ui/gfx/Painter.h"
-#include "ui/platform/SystemFontProvider.h"
+#include "hosts/desktop/SystemFontProvider.h"
 #include "ui/text/FreeTypeFont.h"
 
 namespace pellora::ui {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "tests/toolkit/TestControls.h"
-#include "ui/platform/SystemFontProvider.h"
+#include "hosts/desktop/SystemFontProvider.h"
 #include "ui/toolkit/controls/CheckBox.h"
 #include "ui/toolkit/controls/Panel.h"
 #include "ui/toolkit/controls/SpeedButton.h"

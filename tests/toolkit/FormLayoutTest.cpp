@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/TestControls.h"
-#include "ui/platform/SystemFontProvider.h"
+#include "hosts/desktop/SystemFontProvider.h"
 #include "ui/toolkit/DensityScaling.h"
 #include "ui/toolkit/controls/Image.h"
 #include "ui/toolkit/controls/Label.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/widgets/WidgetTestSupport.h"
-#include "ui/platform/SystemFontProvider.h"
+#include "hosts/desktop/SystemFontProvider.h"
 #include "ui/widgets/TColorButton.h"
 #include "ui/widgets/TfcLabel.h"
 

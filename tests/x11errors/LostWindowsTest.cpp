@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform/LostWindows.h"
+#include "hosts/desktop/LostWindows.h"
 
 namespace {
 

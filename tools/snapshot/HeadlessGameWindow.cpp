@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "hosts/desktop/progressfile/PlayerDataFolder.h"
-#include "ui/platform/LocalClock.h"
+#include "hosts/sdl/LocalClock.h"
 #include "ui/toolkit/DensityScaling.h"
 
 namespace pellora::tools {

@@ -9,8 +9,8 @@
 #include "hosts/posix/PosixFileAccess.h"
 #include "model/SeededRandom.h"
 #include "ui/form/Pellora1.h"
-#include "ui/platform/SystemFontProvider.h"
-#include "ui/platform/SystemGamePlatform.h"
+#include "hosts/desktop/SystemFontProvider.h"
+#include "hosts/desktop/SystemGamePlatform.h"
 #include "ui/toolkit/Application.h"
 #include "ui/widgets/TVrClock.h"
 

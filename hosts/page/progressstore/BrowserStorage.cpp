@@ -51,6 +51,25 @@ EM_JS(int, storeRaisedProgress, (int level, int score), {
     });
 });
 
+// These answer at once: a closing page saves into storage written without waiting
+// (progress-storage.js), and the next visit raises the stored values by what it kept.
+EM_JS(int, pageIsClosing, (), { return Module.pageClosing ? 1 : 0; });
+
+EM_JS(void, keepProgressUntilNextVisit, (int level, int score), {
+    Module.progressStorage.keepUntilNextVisit(level, score);
+});
+
+EM_JS(int, progressKeptByAClosedPage, (int* level, int* score), {
+    const kept = Module.progressStorage.kept();
+    if (kept === null)
+        return 0;
+    HEAP32[level >> 2] = kept.level;
+    HEAP32[score >> 2] = kept.score;
+    return 1;
+});
+
+EM_JS(void, forgetProgressKept, (), { Module.progressStorage.forgetKept(); });
+
 // Called by the storage in the middle of a save's transaction, while the saving program sleeps:
 // the text to store for `level` and `score`, each raised to the stored text's value. The caller
 // frees it; null when there was no memory for it.
@@ -81,6 +100,12 @@ void throwIfFailed(StorageOutcome outcome) {
 }
 
 StorageOutcome readStoredProgressText(std::string& text) {
+    int keptLevel = 0;
+    int keptScore = 0;
+    if (progressKeptByAClosedPage(&keptLevel, &keptScore) != 0 &&
+        static_cast<StorageOutcome>(storeRaisedProgress(keptLevel, keptScore)) ==
+            StorageOutcome::Done)
+        forgetProgressKept();
     char* copy = nullptr;
     int length = 0;
     const int outcome = readStoredProgress(&copy, &length);
@@ -91,6 +116,10 @@ StorageOutcome readStoredProgressText(std::string& text) {
 }
 
 StorageOutcome storeRaisedProgressText(const game::Progress& progress) {
+    if (pageIsClosing() != 0) {
+        keepProgressUntilNextVisit(progress.unlockedLevels, progress.highestScore);
+        return StorageOutcome::Done;
+    }
     return static_cast<StorageOutcome>(
         storeRaisedProgress(progress.unlockedLevels, progress.highestScore));
 }

@@ -19,11 +19,13 @@ enum class StorageOutcome {
 // Done and Nothing raise nothing.
 void throwIfFailed(StorageOutcome outcome);
 
-// Reads the stored progress text into `text`, waiting for the browser's answer.
+// Reads the stored progress text into `text`, waiting for the browser's answer; first raises it
+// by what a page that closed kept.
 StorageOutcome readStoredProgressText(std::string& text);
 
 // Stores the text of `progress` with each value raised to what is stored (raisedBy), in one
-// transaction that no other tab's save can come between, waiting until it is on disk.
+// transaction that no other tab's save can come between, waiting until it is on disk. A closing
+// page keeps it until the next visit instead.
 StorageOutcome storeRaisedProgressText(const game::Progress& progress);
 
 }  // namespace pellora::progressstore

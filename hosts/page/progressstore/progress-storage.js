@@ -11,6 +11,7 @@ Module.progressStorage = (() => {
   // As StorageOutcome in BrowserStorage.h.
   const Outcome = { Done: 0, Nothing: 1, Unavailable: 2, Full: 3 };
   const key = "values";
+  const keptKey = "pellora-kept-progress";
   let opened = null;
 
   function database() {
@@ -93,6 +94,35 @@ Module.progressStorage = (() => {
         };
         return { value: Outcome.Done };
       }).catch(failure);
+    },
+    // A closing page cannot wait for a transaction, which the browser drops with the page: what
+    // it saves is kept at once in localStorage, which the browser writes without being waited
+    // for, and raised into the database at the next visit. Two tabs closing keep the larger of
+    // each value. Storage the page may not use keeps nothing.
+    keepUntilNextVisit(level, score) {
+      try {
+        const kept = this.kept();
+        localStorage.setItem(keptKey, JSON.stringify({
+          level: Math.max(level, kept ? kept.level : 0),
+          score: Math.max(score, kept ? kept.score : 0),
+        }));
+      } catch (error) {
+      }
+    },
+    // { level, score } kept by a page that closed, or null.
+    kept() {
+      try {
+        const kept = JSON.parse(localStorage.getItem(keptKey));
+        return kept && Number.isInteger(kept.level) && Number.isInteger(kept.score) ? kept : null;
+      } catch (error) {
+        return null;
+      }
+    },
+    forgetKept() {
+      try {
+        localStorage.removeItem(keptKey);
+      } catch (error) {
+      }
     },
   };
 })();

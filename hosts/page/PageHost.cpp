@@ -1,0 +1,172 @@
+// The page's host: one canvas for the game's window and the message boxes drawn by the toolkit
+// over it, in a frame of the page's own, their text told to the page for screen readers. An
+// error before the event loop runs goes to the browser's console.
+#include "hosts/page/PageHost.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "hosts/page/PageCanvasSize.h"
+#include "hosts/page/PageClosing.h"
+#include "hosts/page/PageEventWait.h"
+#include "hosts/page/PageFiles.h"
+#include "hosts/page/PageQuery.h"
+#include "hosts/page/PageSignals.h"
+#include "hosts/page/PageWindow.h"
+#include "hosts/sdl/SdlEvents.h"
+
+namespace pellora::ui {
+
+namespace {
+
+using hosts::HostEvent;
+
+class PageClosingWatch final : public hosts::SessionEndWatch {
+  public:
+    explicit PageClosingWatch(std::function<void()> lastWords) : watch_(std::move(lastWords)) {}
+
+  private:
+    WhenThePageCloses watch_;
+};
+
+bool isInput(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+PageHost::PageHost() : fonts_(std::string(PageFolder) + "/fonts") {}
+
+void PageHost::openDisplay(hosts::DisplayOpening) {
+    setSdlVideoHints();
+    openSdlVideo();
+}
+
+void PageHost::closeDisplay() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<hosts::HostWindow> PageHost::openWindow(hosts::WindowContents& contents,
+                                                        const std::string& caption,
+                                                        Size clientSize,
+                                                        hosts::WindowStyle style) {
+    return std::make_unique<PageWindow>(*this, contents, caption, clientSize, style);
+}
+
+Rect PageHost::desktopBounds() const {
+    return sdlDesktopBounds();
+}
+
+Rect PageHost::firstDisplayBounds() const {
+    return sdlDisplayBounds(0);
+}
+
+void PageHost::exposeAll() {
+    for (PageWindow* each : layers_)
+        each->contents().markExposed();
+}
+
+HostEvent PageHost::translated(const SDL_Event& event) {
+    if (layers_.empty())
+        return hostEventOf(event);
+    PageWindow* game = layers_.front();
+    PageWindow* top = layers_.back();
+    if (isInput(event)) {
+        // A press beside a box does nothing, as a click on the window behind a box would.
+        if (top != game && event.type == SDL_MOUSEBUTTONDOWN &&
+            !top->clientRect().contains({event.button.x, event.button.y}))
+            return {};
+        HostEvent input = hostEventOf(event, top->clientAt());
+        input.window = top->id();
+        return input;
+    }
+    if (event.type != SDL_WINDOWEVENT)
+        return hostEventOf(event);
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+            exposeAll();
+            return {};
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            // SDL sizes the canvas in the page's pixels whenever the page changes size; the
+            // size in the screen's pixels follows at once. The window's size now, not the
+            // event's: a size event may be older than the last fitting.
+            if (fitCanvasToScreenPixels(game->handle()))
+                return {};
+            Size size;
+            SDL_GetWindowSize(game->handle(), &size.width, &size.height);
+            return {.kind = HostEvent::Kind::Form, .window = game->id(),
+                    .form = events::Resize{size}};
+        }
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_LEAVE: {
+            // The page's focus is the top window's.
+            HostEvent focus = hostEventOf(event);
+            focus.window = top->id();
+            return focus;
+        }
+        case SDL_WINDOWEVENT_CLOSE:
+            return hostEventOf(event);
+        default:
+            return {};
+    }
+}
+
+std::optional<HostEvent> PageHost::pollEvent() {
+    SDL_Event event;
+    if (SDL_PollEvent(&event) == 0)
+        return std::nullopt;
+    return translated(event);
+}
+
+HostEvent PageHost::waitEvent() {
+    SDL_Event event;
+    waitForPageEvent(event);
+    return translated(event);
+}
+
+std::vector<HostEvent> PageHost::peekDuringLongWork() {
+    return peekLongWorkEvents();
+}
+
+void PageHost::capturePointer(bool captured) {
+    SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
+}
+
+FontSpec PageHost::messageFont() const {
+    return {"sans-serif", 12, false};
+}
+
+void PageHost::showStartupError(const std::exception& error) {
+    std::fprintf(stderr, "Application Error\n%s\n", error.what());
+}
+
+std::unique_ptr<hosts::SessionEndWatch> PageHost::watchSessionEnd(
+    std::function<void()> lastWords) {
+    return std::make_unique<PageClosingWatch>(std::move(lastWords));
+}
+
+void PageHost::afterFirstFrame(hosts::HostWindow&) {
+    announceFirstFrame();
+    fetchPageFilesLater();
+}
+
+base::TimeOfDay PageHost::timeOfDay() {
+    return pageTimeOfDay();
+}
+
+}  // namespace pellora::ui
