@@ -1,11 +1,16 @@
-# Fails when a library outside the platform layer includes a header of the machine's window
-# system, audio or font configuration: the game, the model and the user interface must build
-# for any front end, so SDL, X11, fontconfig and ALSA stay behind the platform library. Our own
-# headers need no such check: the include roots already keep each library to what it links.
+# Fails when a source file in one of FOLDERS includes a header under one of the header roots in
+# HEADERS: the game, the model and the user interface must build for any host, so the machine's
+# window system, audio, font configuration and browser stay behind the hosts, and each host
+# keeps to its own. Our own headers need no such check: the include roots already keep each
+# library to what it links.
 #
-#   cmake -DSOURCE_DIR=<project root> -DFOLDERS=<folder;...> -P CheckSystemIncludes.cmake
+#   cmake -DSOURCE_DIR=<project root> -DFOLDERS=<folder;...> -DHEADERS=<root;...> -P CheckSystemIncludes.cmake
+#
+# A header root is the first part of the header's name: "SDL" covers <SDL.h> and <SDL_syswm.h>,
+# "X11" <X11/Xlib.h>, "emscripten" <emscripten.h> and <emscripten/html5.h>.
 
-set(forbidden "#[ \t]*include[ \t]*<(SDL[^>]*|X11/[^>]*|fontconfig/[^>]*|alsa/[^>]*)>")
+list(JOIN HEADERS "|" roots)
+set(forbidden "#[ \t]*include[ \t]*<(${roots})[^>]*>")
 set(offenders "")
 foreach(folder IN LISTS FOLDERS)
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
@@ -19,5 +24,7 @@ foreach(folder IN LISTS FOLDERS)
 endforeach()
 if(offenders)
   list(JOIN offenders "\n  " listed)
-  message(FATAL_ERROR "Only ui/platform may include SDL, X11, fontconfig or ALSA headers:\n  ${listed}")
+  list(JOIN FOLDERS ", " folders)
+  list(JOIN HEADERS ", " headers)
+  message(FATAL_ERROR "${folders} may not include headers of ${headers}:\n  ${listed}")
 endif()

@@ -5,7 +5,7 @@ import { mkdtemp, rm } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
-import { servePage } from "../../web/serve-page.mjs";
+import { servePage } from "../../app/web/serve-page.mjs";
 
 const chromium = process.env.CHROMIUM ?? "/usr/bin/chromium";
 

@@ -9,7 +9,7 @@ import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
-import { writeServiceWorker } from "../../web/write-service-worker.mjs";
+import { writeServiceWorker } from "../../app/web/write-service-worker.mjs";
 import { launchBrowser, openPage, serveFolder } from "./driver.mjs";
 import { expectPicture, planGame, playScript, storedProgress } from "./play.mjs";
 

@@ -2,7 +2,7 @@
 // nothing of a server beyond plain files with the right types; WebAssembly must come as
 // application/wasm for the browser to compile it while it downloads.
 //
-//   node web/serve-page.mjs FOLDER [PORT]      (default port 8000)
+//   node app/web/serve-page.mjs FOLDER [PORT]      (default port 8000)
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import path from "node:path";
