@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "app/ApplicationTitle.h"
 #include "game/ErrorText.h"
@@ -33,16 +34,9 @@ void runGame(hosts::Host& host, const HostAdditions& additions) {
     application.setErrorReporter([&](const std::exception& error) {
         ui::showErrorBox(loop, fonts, game::errorBoxText(game::errorMessage(error)));
     });
-    const ui::FormServices services{application,
-                                    fonts,
-                                    sound.player(),
-                                    platform,
-                                    host.progress(),
-                                    random,
-                                    [&](const std::string& text) { ui::showNotice(loop, fonts, text); },
-                                    [&host] { return host.timeOfDay(); },
-                                    host.files(),
-                                    loop.decodeBreaks()};
+    const ui::FormServices services = formServicesOn(
+        host, application, sound.player(), random,
+        [&](const std::string& text) { ui::showNotice(loop, fonts, text); }, loop.decodeBreaks());
     ui::TForm1 form(services);
     // Nor does decoding the pictures of its first frame.
     loop.whileDisplayOpens([&form] { form.preparePictures(); });
@@ -82,6 +76,18 @@ void runGame(hosts::Host& host, const HostAdditions& additions) {
 }
 
 }  // namespace
+
+ui::FormServices formServicesOn(hosts::GameHost& host, ui::Application& application,
+                                ui::SoundPlayer& sound, model::RandomSource& random,
+                                std::function<void(const std::string&)> showNotice,
+                                const ui::DecodeBreaks& decodeBreaks) {
+    return {application,        host.fonts(),
+            sound,              host.platform(),
+            host.progress(),    random,
+            std::move(showNotice), [&host] { return host.timeOfDay(); },
+            host.files(),
+            decodeBreaks};
+}
 
 int playGame(hosts::Host& host, const HostAdditions& additions) {
     try {

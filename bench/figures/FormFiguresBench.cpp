@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/RunGame.h"
 #include "assets/ImageFiles.h"
 #include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
@@ -69,18 +70,10 @@ struct ShownGame {
     progressfile::FileProgressStore progress{platform.programFilePath().parent_path(), {}};
     model::SeededRandom random;
     hosts::PosixFileAccess files;
-    FormServices services{application,
-                          fonts,
-                          sound,
-                          platform,
-                          progress,
-                          random,
-                          [](const std::string&) {},
-                          [] {
-                              return TimeOfDay{9, 5, 0};
-                          },
-                          files,
-                          loop.decodeBreaks()};
+    app::HeadlessHost parts{platform, progress, fonts, files, [] { return TimeOfDay{9, 5, 0}; }};
+    FormServices services =
+        app::formServicesOn(parts, application, sound, random, [](const std::string&) {},
+                            loop.decodeBreaks());
     TForm1 form{services};
     Window window{loop, form, TForm1::Caption, form.clientSize()};
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunGame.h"
 #include "assets/EmbeddedJpegs.h"
 #include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
@@ -105,18 +106,9 @@ class FormFixture : public ::testing::Test {
     std::vector<std::string> notices;
     hosts::PosixFileAccess files;
     const DecodeBreaks noBreaks;
-    FormServices services{application,
-                          fonts,
-                          sound,
-                          platform,
-                          progress,
-                          random,
-                          [this](const std::string& text) { notices.push_back(text); },
-                          [] {
-                              return TimeOfDay{9, 5, 0};
-                          },
-                          files,
-                          noBreaks};
+    app::HeadlessHost host{platform, progress, fonts, files, [] { return TimeOfDay{9, 5, 0}; }};
+    FormServices services = app::formServicesOn(
+        host, application, sound, random, [this](const std::string& text) { notices.push_back(text); }, noBreaks);
     TForm1 form{services};
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunGame.h"
 #include "assets/EmbeddedJpegs.h"
 #include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
@@ -134,18 +135,11 @@ class FormSoak : public ::testing::Test {
     std::vector<std::string> notices_;
     hosts::PosixFileAccess files_;
     const DecodeBreaks noBreaks_;
-    FormServices services_{application_,
-                           fonts_,
-                           sound_,
-                           platform_,
-                           progressStore_,
-                           random_,
-                           [this](const std::string& text) { notices_.push_back(text); },
-                           [] {
-                               return TimeOfDay{23, 59, 59};
-                           },
-                           files_,
-                           noBreaks_};
+    app::HeadlessHost host_{platform_, progressStore_, fonts_, files_,
+                            [] { return TimeOfDay{23, 59, 59}; }};
+    FormServices services_ = app::formServicesOn(
+        host_, application_, sound_, random_,
+        [this](const std::string& text) { notices_.push_back(text); }, noBreaks_);
     std::unique_ptr<TForm1> form_;
     ProgressWatch progress_{(programDir() / "pellora.hs").string()};
     int events_ = 0;

@@ -43,8 +43,9 @@ HeadlessGameWindow::HeadlessGameWindow(std::function<void(const std::string&)> s
     : application_("pellora"),
       platform_(pins.seed),
       progress_(platform_.programFilePath().parent_path(), progressfile::playerDataFolder()),
-      form_({application_, fonts_, sound_, platform_, progress_, random_, std::move(showNotice),
-             clockShowing(pins.time), files_, noBreaks_}) {
+      host_(platform_, progress_, fonts_, files_, clockShowing(pins.time)),
+      form_(app::formServicesOn(host_, application_, sound_, random_, std::move(showNotice),
+                                noBreaks_)) {
     if (pins.dpi)
         ui::scaleForDensity(form_, fonts_, *pins.dpi);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/RunGame.h"
 #include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
 #include "model/SeededRandom.h"
@@ -67,6 +68,7 @@ class HeadlessGameWindow {
     model::SeededRandom random_;
     hosts::PosixFileAccess files_;
     const ui::DecodeBreaks noBreaks_;
+    app::HeadlessHost host_;
     ui::TForm1 form_;
 };
 
