@@ -81,10 +81,14 @@ ui::FormServices formServicesOn(hosts::GameHost& host, ui::Application& applicat
                                 ui::SoundPlayer& sound, model::RandomSource& random,
                                 std::function<void(const std::string&)> showNotice,
                                 const ui::DecodeBreaks& decodeBreaks) {
-    return {application,        host.fonts(),
-            sound,              host.platform(),
-            host.progress(),    random,
-            std::move(showNotice), [&host] { return host.timeOfDay(); },
+    return {application,
+            host.fonts(),
+            sound,
+            host.platform(),
+            host.progress(),
+            random,
+            std::move(showNotice),
+            [&host] { return host.timeOfDay(); },
             host.files(),
             decodeBreaks};
 }

@@ -182,8 +182,8 @@ class Host : public GameHost {
     virtual void closeDisplay() = 0;
 
     virtual std::unique_ptr<HostWindow> openWindow(WindowContents& contents,
-                                                   const std::string& caption,
-                                                   ui::Size clientSize, WindowStyle style) = 0;
+                                                   const std::string& caption, ui::Size clientSize,
+                                                   WindowStyle style) = 0;
     // The rectangle that holds every display.
     virtual ui::Rect desktopBounds() const = 0;
     // The first display's bounds, for a box before there is a main window.

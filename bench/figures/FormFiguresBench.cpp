@@ -13,6 +13,8 @@
 
 #include "app/RunGame.h"
 #include "assets/ImageFiles.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/SystemFontProvider.h"
 #include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
 #include "model/Commands.h"
@@ -21,9 +23,7 @@
 #include "tests/game/FakePlatform.h"
 #include "tools/backgrounds/SampleBackgrounds.h"
 #include "ui/form/Pellora1.h"
-#include "hosts/desktop/DesktopHost.h"
 #include "ui/host/EventLoop.h"
-#include "hosts/desktop/SystemFontProvider.h"
 #include "ui/host/Window.h"
 #include "ui/toolkit/WindowEvent.h"
 

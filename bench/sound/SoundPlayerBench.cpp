@@ -1,6 +1,6 @@
 // What a cue costs the window's thread, from play() to the cue's first block being handed to the
-// device, and what a long cue costs in memory and in conversion work. SDL's dummy audio driver stands
-// in for a sound card unless SDL_AUDIODRIVER names another.
+// device, and what a long cue costs in memory and in conversion work. SDL's dummy audio driver
+// stands in for a sound card unless SDL_AUDIODRIVER names another.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,14 +9,14 @@
 #include <memory>
 
 #include "bench/sound/CountingHeap.h"
+#include "hosts/desktop/QuietAudioDriver.h"
 #include "hosts/posix/PosixFileAccess.h"
+#include "hosts/sdl/SdlAudioOutput.h"
+#include "hosts/sdl/SdlSampleConverter.h"
 #include "tools/sounds/CueSynth.h"
 #include "tools/sounds/WavWriter.h"
 #include "ui/sound/CuePlayer.h"
 #include "ui/sound/CueStream.h"
-#include "hosts/desktop/QuietAudioDriver.h"
-#include "hosts/sdl/SdlAudioOutput.h"
-#include "hosts/sdl/SdlSampleConverter.h"
 
 namespace {
 
@@ -25,13 +25,14 @@ using pellora::ui::CuePlayer;
 pellora::hosts::PosixFileAccess files;
 
 std::unique_ptr<CuePlayer> newPlayer() {
-    static const pellora::ui::AudioEvents events = pellora::ui::registerAudioEvents(pellora::ui::quietAudioDriver);
-    return std::make_unique<CuePlayer>(pellora::ui::AudioRequest{},
-                                       [](const pellora::ui::AudioRequest& request) {
-                                           return pellora::ui::SdlAudioOutput::open(request,
-                                                                                    events);
-                                       },
-                                       files);
+    static const pellora::ui::AudioEvents events =
+        pellora::ui::registerAudioEvents(pellora::ui::quietAudioDriver);
+    return std::make_unique<CuePlayer>(
+        pellora::ui::AudioRequest{},
+        [](const pellora::ui::AudioRequest& request) {
+            return pellora::ui::SdlAudioOutput::open(request, events);
+        },
+        files);
 }
 
 constexpr int LongCueSeconds = 120;

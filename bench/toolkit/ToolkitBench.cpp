@@ -7,8 +7,8 @@
 #include <array>
 #include <memory>
 
-#include "ui/gfx/Painter.h"
 #include "hosts/desktop/SystemFontProvider.h"
+#include "ui/gfx/Painter.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/Form.h"
 #include "ui/toolkit/controls/Image.h"

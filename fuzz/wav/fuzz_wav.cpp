@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "ui/sound/CueStream.h"
 #include "hosts/sdl/SdlSampleConverter.h"
+#include "ui/sound/CueStream.h"
 #include "ui/sound/WavParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -23,11 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         samples->bytes % samples->frameBytes() != 0)
         std::abort();
     constexpr pellora::ui::AudioFormat device{pellora::ui::SampleFormat::F32, 2, 48000};
-    const auto stream = pellora::ui::CueStream::open(
-        std::make_unique<pellora::ui::MemoryBytes>(file), *samples, device,
-        [device](const pellora::ui::AudioFormat& from) {
-            return pellora::ui::SdlSampleConverter::make(from, device);
-        });
+    const auto stream =
+        pellora::ui::CueStream::open(std::make_unique<pellora::ui::MemoryBytes>(file), *samples,
+                                     device, [device](const pellora::ui::AudioFormat& from) {
+                                         return pellora::ui::SdlSampleConverter::make(from, device);
+                                     });
     if (!stream)
         return 0;
     std::vector<std::uint8_t> buffer(4096);

@@ -40,15 +40,6 @@ void keepDefaultVisual() {
     setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 1);
 }
 
-// The watch of a desktop session's end: the X server going away.
-class DisplayLossWatch final : public hosts::SessionEndWatch {
-  public:
-    explicit DisplayLossWatch(std::function<void()> lastWords) : watch_(std::move(lastWords)) {}
-
-  private:
-    BeforeLosingTheDisplay watch_;
-};
-
 bool isAltF4(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F4 &&
            (event.key.keysym.mod & KMOD_ALT) != 0;
@@ -105,14 +96,6 @@ std::unique_ptr<hosts::HostWindow> DesktopHost::openWindow(hosts::WindowContents
     return std::make_unique<DesktopWindow>(windows_, contents, caption, clientSize, style);
 }
 
-Rect DesktopHost::desktopBounds() const {
-    return sdlDesktopBounds();
-}
-
-Rect DesktopHost::firstDisplayBounds() const {
-    return sdlDisplayBounds(0);
-}
-
 HostEvent DesktopHost::translated(const SDL_Event& event) {
     if (event.type != SDL_SYSWMEVENT) {
         HostEvent host = hostEventOf(event);
@@ -130,30 +113,13 @@ HostEvent DesktopHost::translated(const SDL_Event& event) {
     return {.kind = HostEvent::Kind::CloseRequest, .window = (*found)->id()};
 }
 
-std::optional<HostEvent> DesktopHost::pollEvent() {
-    SDL_Event event;
-    if (SDL_PollEvent(&event) == 0)
-        return std::nullopt;
-    return translated(event);
-}
-
-HostEvent DesktopHost::waitEvent() {
-    SDL_Event event;
+void DesktopHost::waitForSdlEvent(SDL_Event& event) {
     if (SDL_WaitEvent(&event) == 0)
         throw std::runtime_error(std::string("Waiting for events failed: ") + SDL_GetError());
-    return translated(event);
-}
-
-std::vector<HostEvent> DesktopHost::peekDuringLongWork() {
-    return peekLongWorkEvents();
 }
 
 bool DesktopHost::isRepeat(const HostEvent& keyDown) {
     return keyDown.repeat || !firstPressOfHold(keyDown.hostKey);
-}
-
-void DesktopHost::capturePointer(bool captured) {
-    SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
 }
 
 FontSpec DesktopHost::messageFont() const {
@@ -186,7 +152,7 @@ void DesktopHost::quietAudioDriver() {
 std::unique_ptr<hosts::SessionEndWatch> DesktopHost::watchSessionEnd(
     std::function<void()> lastWords) {
     quitOnHangUp();
-    return std::make_unique<DisplayLossWatch>(std::move(lastWords));
+    return std::make_unique<BeforeLosingTheDisplay>(std::move(lastWords));
 }
 
 void DesktopHost::afterFirstFrame(hosts::HostWindow& main) {

@@ -7,8 +7,9 @@
 #include "hosts/Host.h"
 #include "hosts/desktop/SystemFontProvider.h"
 #include "hosts/desktop/SystemGamePlatform.h"
-#include "hosts/posix/PosixFileAccess.h"
 #include "hosts/desktop/progressfile/FileProgressStore.h"
+#include "hosts/posix/PosixFileAccess.h"
+#include "hosts/sdl/SdlHost.h"
 
 union SDL_Event;
 
@@ -19,7 +20,7 @@ class DesktopWindow;
 // The desktop's host: SDL's video on an X server, its windows framed by the window manager where
 // one runs, and a box of its own for an error before the event loop; the system's fonts, the
 // progress file beside the program or in the player's data folder, the local clock.
-class DesktopHost final : public hosts::Host {
+class DesktopHost final : public SdlHost {
   public:
     DesktopHost() = default;
     ~DesktopHost() override;
@@ -35,16 +36,9 @@ class DesktopHost final : public hosts::Host {
     std::unique_ptr<hosts::HostWindow> openWindow(hosts::WindowContents& contents,
                                                   const std::string& caption, Size clientSize,
                                                   hosts::WindowStyle style) override;
-    Rect desktopBounds() const override;
-    Rect firstDisplayBounds() const override;
-
-    std::optional<hosts::HostEvent> pollEvent() override;
-    hosts::HostEvent waitEvent() override;
-    std::vector<hosts::HostEvent> peekDuringLongWork() override;
     // SDL marks a key's auto-repeats as repeats only while the window that got its first press
     // keeps the focus; the X server's reports of the keys held tell the rest (HeldKeys.h).
     bool isRepeat(const hosts::HostEvent& keyDown) override;
-    void capturePointer(bool captured) override;
 
     FontSpec messageFont() const override;
     // The text goes to standard error and, where a display can be opened, into an error box
@@ -68,7 +62,8 @@ class DesktopHost final : public hosts::Host {
 
   private:
     // Another program's destruction of one of our windows comes as its close request.
-    hosts::HostEvent translated(const SDL_Event& event);
+    hosts::HostEvent translated(const SDL_Event& event) override;
+    void waitForSdlEvent(SDL_Event& event) override;
     void watchDisplay();
 
     std::future<void> displayOpening_;

@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "hosts/desktop/ScreenDensity.h"
 #include "hosts/desktop/WindowManagerHints.h"
+#include "hosts/sdl/SdlHost.h"
 #include "ui/toolkit/boxes/MessageBoxLayout.h"
 
 namespace pellora::ui {
@@ -24,26 +24,13 @@ Point frameCentredOn(const Rect& area, Size client, const FrameExtents& frame) {
         area, {client.width + frame.left + frame.right, client.height + frame.top + frame.bottom});
 }
 
-SDL_Window* createWindow(const std::string& caption, Size clientSize, hosts::WindowStyle style) {
-    Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (style.resizable && !style.dialog)
-        flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* window =
-        SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                         std::max(clientSize.width, 1), std::max(clientSize.height, 1), flags);
-    if (window == nullptr)
-        throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
-    return window;
-}
-
 }  // namespace
 
 DesktopWindow::DesktopWindow(std::vector<DesktopWindow*>& all, hosts::WindowContents& contents,
-                             const std::string& caption, Size clientSize,
-                             hosts::WindowStyle style)
+                             const std::string& caption, Size clientSize, hosts::WindowStyle style)
     : all_(&all),
       contents_(&contents),
-      window_(createWindow(caption, clientSize, style)),
+      window_(createSdlWindow(caption, clientSize, style)),
       id_(SDL_GetWindowID(window_)),
       nativeId_(nativeIdOf(window_)),
       surface_(window_) {

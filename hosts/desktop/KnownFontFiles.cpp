@@ -6,7 +6,8 @@ namespace pellora::ui {
 namespace {
 
 const FontChoice LiberationSans{"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"};
-const FontChoice LiberationSansBold{"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"};
+const FontChoice LiberationSansBold{
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"};
 const FontChoice LatoBlack{"/usr/share/fonts/truetype/lato/Lato-Black.ttf"};
 const std::array RegularFaces{LiberationSans, LiberationSansBold, LatoBlack};
 const std::array BoldFaces{LiberationSansBold, FontChoice{LiberationSans.path, 0, true}, LatoBlack};

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "hosts/Host.h"
+
 namespace pellora::ui {
 
 // The two ways a desktop session ends the program that SDL does not turn into a request to
@@ -17,10 +19,10 @@ void quitOnHangUp();
 // finds the connection broken, in the middle of any handler. While this object exists, its
 // `lastWords` run first, once; they must not throw. Make it once SDL's video runs: the handler
 // SDL set goes on after ours.
-class BeforeLosingTheDisplay {
+class BeforeLosingTheDisplay final : public hosts::SessionEndWatch {
   public:
     explicit BeforeLosingTheDisplay(std::function<void()> lastWords);
-    ~BeforeLosingTheDisplay();
+    ~BeforeLosingTheDisplay() override;
     BeforeLosingTheDisplay(const BeforeLosingTheDisplay&) = delete;
     BeforeLosingTheDisplay& operator=(const BeforeLosingTheDisplay&) = delete;
 };

@@ -24,14 +24,6 @@ namespace {
 
 using hosts::HostEvent;
 
-class PageClosingWatch final : public hosts::SessionEndWatch {
-  public:
-    explicit PageClosingWatch(std::function<void()> lastWords) : watch_(std::move(lastWords)) {}
-
-  private:
-    WhenThePageCloses watch_;
-};
-
 bool isInput(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
@@ -60,18 +52,9 @@ void PageHost::closeDisplay() {
 }
 
 std::unique_ptr<hosts::HostWindow> PageHost::openWindow(hosts::WindowContents& contents,
-                                                        const std::string& caption,
-                                                        Size clientSize,
+                                                        const std::string& caption, Size clientSize,
                                                         hosts::WindowStyle style) {
     return std::make_unique<PageWindow>(*this, contents, caption, clientSize, style);
-}
-
-Rect PageHost::desktopBounds() const {
-    return sdlDesktopBounds();
-}
-
-Rect PageHost::firstDisplayBounds() const {
-    return sdlDisplayBounds(0);
 }
 
 void PageHost::exposeAll() {
@@ -108,8 +91,8 @@ HostEvent PageHost::translated(const SDL_Event& event) {
                 return {};
             Size size;
             SDL_GetWindowSize(game->handle(), &size.width, &size.height);
-            return {.kind = HostEvent::Kind::Form, .window = game->id(),
-                    .form = events::Resize{size}};
+            return {
+                .kind = HostEvent::Kind::Form, .window = game->id(), .form = events::Resize{size}};
         }
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -126,25 +109,8 @@ HostEvent PageHost::translated(const SDL_Event& event) {
     }
 }
 
-std::optional<HostEvent> PageHost::pollEvent() {
-    SDL_Event event;
-    if (SDL_PollEvent(&event) == 0)
-        return std::nullopt;
-    return translated(event);
-}
-
-HostEvent PageHost::waitEvent() {
-    SDL_Event event;
+void PageHost::waitForSdlEvent(SDL_Event& event) {
     waitForPageEvent(event);
-    return translated(event);
-}
-
-std::vector<HostEvent> PageHost::peekDuringLongWork() {
-    return peekLongWorkEvents();
-}
-
-void PageHost::capturePointer(bool captured) {
-    SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
 }
 
 FontSpec PageHost::messageFont() const {
@@ -155,9 +121,8 @@ void PageHost::showStartupError(const std::exception& error) {
     std::fprintf(stderr, "Application Error\n%s\n", error.what());
 }
 
-std::unique_ptr<hosts::SessionEndWatch> PageHost::watchSessionEnd(
-    std::function<void()> lastWords) {
-    return std::make_unique<PageClosingWatch>(std::move(lastWords));
+std::unique_ptr<hosts::SessionEndWatch> PageHost::watchSessionEnd(std::function<void()> lastWords) {
+    return std::make_unique<WhenThePageCloses>(std::move(lastWords));
 }
 
 void PageHost::afterFirstFrame(hosts::HostWindow&) {

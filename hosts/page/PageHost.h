@@ -7,6 +7,7 @@
 #include "hosts/page/PageFontProvider.h"
 #include "hosts/page/PageGamePlatform.h"
 #include "hosts/page/progressstore/PageProgressStore.h"
+#include "hosts/sdl/SdlHost.h"
 
 union SDL_Event;
 
@@ -18,7 +19,7 @@ class PageWindow;
 // game's window and the message boxes drawn over it on the one canvas. All of it is this
 // object's: the page keeps no window state of its own. The fonts travel in the page's data, the
 // progress lives in the browser's storage, the clock may be pinned by the page's address.
-class PageHost final : public hosts::Host {
+class PageHost final : public SdlHost {
   public:
     PageHost();
     PageHost(const PageHost&) = delete;
@@ -34,14 +35,7 @@ class PageHost final : public hosts::Host {
     std::unique_ptr<hosts::HostWindow> openWindow(hosts::WindowContents& contents,
                                                   const std::string& caption, Size clientSize,
                                                   hosts::WindowStyle style) override;
-    Rect desktopBounds() const override;
-    Rect firstDisplayBounds() const override;
-
-    std::optional<hosts::HostEvent> pollEvent() override;
-    hosts::HostEvent waitEvent() override;
-    std::vector<hosts::HostEvent> peekDuringLongWork() override;
     bool isRepeat(const hosts::HostEvent& keyDown) override { return keyDown.repeat; }
-    void capturePointer(bool captured) override;
 
     FontSpec messageFont() const override;
     // To the browser's console.
@@ -74,7 +68,9 @@ class PageHost final : public hosts::Host {
   private:
     // Every event of the page is the canvas's: the window events go to the window they concern,
     // the input to the top window, which a box is while it is there.
-    hosts::HostEvent translated(const SDL_Event& event);
+    hosts::HostEvent translated(const SDL_Event& event) override;
+    // The program sleeps until the page hands SDL an event.
+    void waitForSdlEvent(SDL_Event& event) override;
 
     std::vector<PageWindow*> layers_;
     std::uint32_t lastBoxId_ = 0x7fffffff;

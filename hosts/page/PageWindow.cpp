@@ -3,13 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "hosts/page/PageBoxFrame.h"
 #include "hosts/page/PageCanvasSize.h"
 #include "hosts/page/PageHost.h"
 #include "hosts/page/PageSignals.h"
+#include "hosts/sdl/SdlHost.h"
 #include "ui/toolkit/WindowEvent.h"
 #include "ui/toolkit/boxes/MessageBoxLayout.h"
 
@@ -23,22 +23,15 @@ SDL_Window* createCanvasWindow(const std::string& caption, Size clientSize,
     // also sleep after every frame it shows, deep inside the painting, which would keep the
     // whole painting code ready to sleep and cost a trip through the browser each time.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
-    Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (style.resizable && !style.dialog)
-        flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* window =
-        SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                         std::max(clientSize.width, 1), std::max(clientSize.height, 1), flags);
-    if (window == nullptr)
-        throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
+    SDL_Window* window = createSdlWindow(caption, clientSize, style);
     fitCanvasToScreenPixels(window);
     return window;
 }
 
 }  // namespace
 
-PageWindow::PageWindow(PageHost& host, hosts::WindowContents& contents,
-                       const std::string& caption, Size clientSize, hosts::WindowStyle style)
+PageWindow::PageWindow(PageHost& host, hosts::WindowContents& contents, const std::string& caption,
+                       Size clientSize, hosts::WindowStyle style)
     : host_(&host),
       contents_(&contents),
       window_(host.layers().empty() ? createCanvasWindow(caption, clientSize, style)

@@ -71,10 +71,10 @@ class PageWindow final : public hosts::HostWindow {
     hosts::WindowContents* contents_;
     SDL_Window* window_ = nullptr;
     std::uint32_t id_ = 0;
-    Bitmap frame_;          // empty for the game's window
-    Point clientInFrame_;   // where the client area stands in the frame
-    Point frameAt_;         // on the canvas, once placed
-    Point clientAt_;        // on the canvas, once placed
+    Bitmap frame_;         // empty for the game's window
+    Point clientInFrame_;  // where the client area stands in the frame
+    Point frameAt_;        // on the canvas, once placed
+    Point clientAt_;       // on the canvas, once placed
     bool placed_ = false;
     bool announced_ = false;
     WindowSurface surface_;

@@ -10,12 +10,12 @@
 
 #include "app/RunGame.h"
 #include "assets/EmbeddedJpegs.h"
+#include "hosts/desktop/SystemFontProvider.h"
 #include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
 #include "model/SeededRandom.h"
 #include "tests/game/FakePlatform.h"
 #include "ui/form/Pellora1.h"
-#include "hosts/desktop/SystemFontProvider.h"
 #include "ui/toolkit/WindowEvent.h"
 
 namespace pellora::ui::test_support {
@@ -108,7 +108,8 @@ class FormFixture : public ::testing::Test {
     const DecodeBreaks noBreaks;
     app::HeadlessHost host{platform, progress, fonts, files, [] { return TimeOfDay{9, 5, 0}; }};
     FormServices services = app::formServicesOn(
-        host, application, sound, random, [this](const std::string& text) { notices.push_back(text); }, noBreaks);
+        host, application, sound, random,
+        [this](const std::string& text) { notices.push_back(text); }, noBreaks);
     TForm1 form{services};
 };
 

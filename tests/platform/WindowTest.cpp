@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "hosts/desktop/DesktopHost.h"
-#include "ui/pictures/DecodeBreaks.h"
+#include "hosts/desktop/SystemFontProvider.h"
 #include "ui/host/EventLoop.h"
 #include "ui/host/MessageBoxes.h"
-#include "hosts/desktop/SystemFontProvider.h"
 #include "ui/host/Window.h"
+#include "ui/pictures/DecodeBreaks.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/controls/Image.h"
 #include "ui/toolkit/controls/Panel.h"

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "hosts/desktop/SystemFontProvider.h"
 #include "tests/realwindow/XwdImage.h"
 #include "ui/host/MessageBoxes.h"
-#include "hosts/desktop/SystemFontProvider.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/boxes/MessageBoxForm.h"
 #include "ui/toolkit/boxes/StopIcon.h"
@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
         ui::MessageBoxForm box(application, fonts, font, std::move(layout), std::move(icon));
         box.canvas().invalidateAll();
         box.canvas().paintPending();
-        const int differing = differingPixels(box.canvas().pixels(), *screen, at, box.layout().button);
+        const int differing =
+            differingPixels(box.canvas().pixels(), *screen, at, box.layout().button);
         if (differing != 0) {
             std::fprintf(stderr, "box_shows: %d pixels differ from a box showing \"%s\"\n",
                          differing, text.c_str());

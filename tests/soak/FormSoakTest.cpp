@@ -11,6 +11,7 @@
 
 #include "app/RunGame.h"
 #include "assets/EmbeddedJpegs.h"
+#include "hosts/desktop/SystemFontProvider.h"
 #include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
 #include "model/SeededRandom.h"
@@ -20,7 +21,6 @@
 #include "tests/soak/RandomPlayer.h"
 #include "tests/support/BoardSolver.h"
 #include "ui/form/Pellora1.h"
-#include "hosts/desktop/SystemFontProvider.h"
 
 namespace pellora::ui::test_support {
 namespace {
@@ -135,8 +135,9 @@ class FormSoak : public ::testing::Test {
     std::vector<std::string> notices_;
     hosts::PosixFileAccess files_;
     const DecodeBreaks noBreaks_;
-    app::HeadlessHost host_{platform_, progressStore_, fonts_, files_,
-                            [] { return TimeOfDay{23, 59, 59}; }};
+    app::HeadlessHost host_{platform_, progressStore_, fonts_, files_, [] {
+                                return TimeOfDay{23, 59, 59};
+                            }};
     FormServices services_ = app::formServicesOn(
         host_, application_, sound_, random_,
         [this](const std::string& text) { notices_.push_back(text); }, noBreaks_);

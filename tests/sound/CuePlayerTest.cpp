@@ -10,13 +10,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "hosts/desktop/QuietAudioDriver.h"
 #include "hosts/posix/PosixFileAccess.h"
+#include "hosts/sdl/SdlAudioOutput.h"
 #include "tests/sound/SoundTestSupport.h"
 #include "tools/sounds/WavWriter.h"
 #include "ui/sound/AlertSound.h"
 #include "ui/sound/CuePlayer.h"
-#include "hosts/desktop/QuietAudioDriver.h"
-#include "hosts/sdl/SdlAudioOutput.h"
 
 namespace pellora::ui {
 namespace {
@@ -53,8 +53,7 @@ std::ptrdiff_t audibleCount(const Samples& samples) {
 // Sends what is written to stderr into a file while it lives.
 class StderrToFile {
   public:
-    explicit StderrToFile(const std::string& path)
-        : path_(path), saved_(::dup(2)) {
+    explicit StderrToFile(const std::string& path) : path_(path), saved_(::dup(2)) {
         const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         ::dup2(file, 2);
         ::close(file);
@@ -177,8 +176,8 @@ class DiskAudio : public ::testing::Test {
 
     void usePlayer(const AudioRequest& request) {
         player_.reset();
-        player_ = std::make_unique<CuePlayer>(request, probe_.opener(), files_,
-                                              [this] { return now_; });
+        player_ =
+            std::make_unique<CuePlayer>(request, probe_.opener(), files_, [this] { return now_; });
     }
 
     std::string writeCue(const std::string& name, const Samples& samples, int rate = Rate) {

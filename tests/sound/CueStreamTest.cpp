@@ -7,11 +7,11 @@
 #include <filesystem>
 
 #include "hosts/posix/PosixFileAccess.h"
+#include "hosts/sdl/SdlSampleConverter.h"
 #include "tests/sound/SoundTestSupport.h"
 #include "tools/sounds/WavWriter.h"
 #include "ui/sound/AlertSound.h"
 #include "ui/sound/CueStream.h"
-#include "hosts/sdl/SdlSampleConverter.h"
 
 namespace pellora::ui {
 namespace {
@@ -56,8 +56,8 @@ Bytes readAll(CueStream& stream) {
 
 std::optional<Bytes> streamedForDevice(const PcmView& pcm, const AudioFormat& device) {
     const WavSamples samples{pcm.format, pcm.channels, pcm.sampleRate, 0, pcm.samples.size()};
-    const auto stream = CueStream::open(std::make_unique<MemoryBytes>(pcm.samples), samples,
-                                        device, converterTo(device));
+    const auto stream = CueStream::open(std::make_unique<MemoryBytes>(pcm.samples), samples, device,
+                                        converterTo(device));
     if (!stream) {
         return std::nullopt;
     }
@@ -74,8 +74,8 @@ TEST(CueStream, LeavesSamplesAloneWhenTheDeviceTakesThemAsTheyAre) {
     const std::vector<std::int16_t> samples = test_support::ramp(1000, -20000, 37);
     const Bytes bytes = s16Bytes(samples);
 
-    const auto out =
-        streamedForDevice({SampleFormat::S16, 1, 22050, bytes}, device(22050, SampleFormat::S16, 1));
+    const auto out = streamedForDevice({SampleFormat::S16, 1, 22050, bytes},
+                                       device(22050, SampleFormat::S16, 1));
 
     ASSERT_TRUE(out.has_value());
     EXPECT_EQ(s16Samples(*out), samples);

@@ -1,9 +1,9 @@
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
-#include "ui/gfx/Painter.h"
+#include <algorithm>
+
 #include "hosts/desktop/SystemFontProvider.h"
+#include "ui/gfx/Painter.h"
 #include "ui/toolkit/controls/ButtonFace.h"
 #include "ui/toolkit/controls/CheckBox.h"
 #include "ui/toolkit/controls/Panel.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/desktop/SystemFontProvider.h"
 #include "ui/gfx/Bitmap.h"
 #include "ui/gfx/Painter.h"
-#include "hosts/desktop/SystemFontProvider.h"
 #include "ui/text/FreeTypeFont.h"
 
 namespace pellora::ui {
@@ -64,8 +64,8 @@ TEST(SystemFontProviderTest, KnownFacesNeedNoLookup) {
         asked.push_back(spec.family);
         return std::nullopt;
     });
-    for (const FontSpec& spec : {FontSpec{"Arial", 12}, FontSpec{"Arial", 19, true},
-                                 FontSpec{"Arial Black", 32}}) {
+    for (const FontSpec& spec :
+         {FontSpec{"Arial", 12}, FontSpec{"Arial", 19, true}, FontSpec{"Arial Black", 32}}) {
         EXPECT_NO_THROW(provider.font(spec)) << spec.family;
     }
     EXPECT_TRUE(asked.empty());

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "tests/toolkit/TestControls.h"
 #include "hosts/desktop/SystemFontProvider.h"
+#include "tests/toolkit/TestControls.h"
 #include "ui/toolkit/controls/CheckBox.h"
 #include "ui/toolkit/controls/Panel.h"
 #include "ui/toolkit/controls/SpeedButton.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/toolkit/TestControls.h"
 #include "hosts/desktop/SystemFontProvider.h"
+#include "tests/toolkit/TestControls.h"
 #include "ui/toolkit/DensityScaling.h"
 #include "ui/toolkit/controls/Image.h"
 #include "ui/toolkit/controls/Label.h"
@@ -186,7 +186,8 @@ TEST(ImageTest, DrawsThePictureUnscaledFromItsCornerAndLetsTheRestShowThrough) {
     EXPECT_EQ(form.canvas().pixels().at(5, 5), colors::Yellow);
     EXPECT_EQ(form.canvas().pixels().at(12, 24), colors::Red);      // clipped at the image's bottom
     EXPECT_EQ(form.canvas().pixels().at(12, 25), colors::BtnFace);  // ... not drawn below it
-    EXPECT_EQ(form.canvas().pixels().at(13, 10), colors::BtnFace);  // right of the picture: the panel
+    EXPECT_EQ(form.canvas().pixels().at(13, 10),
+              colors::BtnFace);  // right of the picture: the panel
 }
 
 TEST(LabelTest, SizesItselfToItsTextAndGrowsToTheRight) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ui/host/MessageBoxes.h"
 #include "hosts/desktop/SystemFontProvider.h"
+#include "ui/host/MessageBoxes.h"
 #include "ui/text/TextWrap.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/DensityScaling.h"

@@ -1,8 +1,8 @@
 // The caption widgets with the fonts the program really uses, found through fontconfig.
 #include <gtest/gtest.h>
 
-#include "tests/widgets/WidgetTestSupport.h"
 #include "hosts/desktop/SystemFontProvider.h"
+#include "tests/widgets/WidgetTestSupport.h"
 #include "ui/widgets/TColorButton.h"
 #include "ui/widgets/TfcLabel.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "app/RunGame.h"
+#include "hosts/desktop/SystemFontProvider.h"
+#include "hosts/desktop/SystemGamePlatform.h"
 #include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
 #include "model/SeededRandom.h"
 #include "ui/form/Pellora1.h"
-#include "hosts/desktop/SystemFontProvider.h"
-#include "hosts/desktop/SystemGamePlatform.h"
 #include "ui/toolkit/Application.h"
 #include "ui/widgets/TVrClock.h"
 

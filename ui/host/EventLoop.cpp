@@ -140,8 +140,7 @@ void EventLoop::handle(const hosts::HostEvent& event, Window* modal) {
     if (target == nullptr)
         return;
     const bool input = modal == nullptr || modal == target;
-    if (!input && event.kind == Kind::Form &&
-        std::holds_alternative<events::FocusIn>(event.form)) {
+    if (!input && event.kind == Kind::Form && std::holds_alternative<events::FocusIn>(event.form)) {
         // The box stays in front of the window it blocks, and comes back with it when it was
         // minimised on its own.
         modal->bringForward();

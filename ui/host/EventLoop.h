@@ -18,10 +18,10 @@ class Window;
 using hosts::DisplayOpening;
 
 // The program's one event loop, on any host. It waits for the host's next event while nothing
-// happens (no timers, no threads), handles one event at a time, paints what became dirty before it waits again, and
-// hands every error that escapes a handler to the application's error reporter, then goes on.
-// A modal box runs a nested loop of its own that keeps the other windows painted but gives
-// them no input.
+// happens (no timers, no threads), handles one event at a time, paints what became dirty before it
+// waits again, and hands every error that escapes a handler to the application's error reporter,
+// then goes on. A modal box runs a nested loop of its own that keeps the other windows painted but
+// gives them no input.
 class EventLoop {
   public:
     // Opens the host's display; throws std::runtime_error when there is none. Opened
