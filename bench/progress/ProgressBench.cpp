@@ -7,11 +7,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "game/Errors.h"
 #include "hosts/desktop/progressfile/ProgressFile.h"
+#include "tests/game/BytesRead.h"
 #include "tests/game/TempDir.h"
 
 namespace pellora::progressfile {
@@ -19,30 +19,19 @@ namespace {
 
 namespace test_support = game::test_support;
 
-// Bytes this process has read so far (the kernel's count).
-std::uint64_t bytesReadSoFar() {
-    std::ifstream io("/proc/self/io");
-    std::string field;
-    std::uint64_t value = 0;
-    while (io >> field >> value) {
-        if (field == "rchar:")
-            return value;
-    }
-    return 0;
-}
 
 void loadHugeLine(benchmark::State& state, const std::string& path) {
     std::uint64_t bytesRead = 0;
     std::size_t messageBytes = 0;
     for (auto _ : state) {
-        const std::uint64_t before = bytesReadSoFar();
+        const std::uint64_t before = test_support::bytesReadSoFar();
         Progress progress;
         try {
             loadProgress(path, progress);
         } catch (const game::EConvertError& error) {
             messageBytes = error.message().size();
         }
-        bytesRead = bytesReadSoFar() - before;
+        bytesRead = test_support::bytesReadSoFar() - before;
     }
     state.counters["bytes_read"] = static_cast<double>(bytesRead);
     state.counters["message_bytes"] = static_cast<double>(messageBytes);
@@ -74,9 +63,9 @@ void BM_SaveOverAGibibyteOfNulBytes(benchmark::State& state) {
         test_support::writeBytes(path, "");
         std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
         state.ResumeTiming();
-        const std::uint64_t before = bytesReadSoFar();
+        const std::uint64_t before = test_support::bytesReadSoFar();
         saveProgress(path, {3, 4200});
-        bytesRead = bytesReadSoFar() - before;
+        bytesRead = test_support::bytesReadSoFar() - before;
     }
     state.counters["bytes_read"] = static_cast<double>(bytesRead);
 }

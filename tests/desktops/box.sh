@@ -116,21 +116,13 @@ if [ "$WM" == bare ]; then
   mv bg1.jpg "$work/bg1.jpg"
   click_start_until box_open || fail "no message box appeared"
   xdotool windowfocus --sync "$box"
-  xev -id "$window" -event keyboard -event property >"$work/keys.log" 2>&1 &
-  xev_pid=$!
-  # xev prints nothing until an event reaches it: it is listening once it reports a change of
-  # a property of the window.
-  xev_listening() {
-    xprop -id "$window" -f _PELLORA_PROBE 8s -set _PELLORA_PROBE x
-    grep -q PropertyNotify "$work/keys.log"
-  }
-  wait_until xev_listening || fail "xev did not start listening"
+  start_key_listener
   xdotool keydown alt+F4
   wait_until box_closed || fail "Alt+F4 did not close the box"
   repeats_seen() { (($(grep -c '^KeyPress' "$work/keys.log") >= 6)) || ! kill -0 "$game_pid" 2>/dev/null; }
   wait_until repeats_seen
   xdotool keyup alt+F4
-  kill "$xev_pid"
+  kill "$key_listener_pid"
   kill -0 "$game_pid" 2>/dev/null || fail "the held Alt+F4 closed the game after its box"
   mv "$work/bg1.jpg" bg1.jpg
   echo "held Alt+F4: closed the box alone ($(grep -c '^KeyPress' "$work/keys.log") repeats reached the main window)"

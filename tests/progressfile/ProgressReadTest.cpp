@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "hosts/desktop/progressfile/ProgressFile.h"
 #include "progress/ProgressText.h"
 #include "tests/game/ErrorOf.h"
+#include "tests/game/BytesRead.h"
 #include "tests/game/TempDir.h"
 #include "tests/progress/ReadCases.h"
 
@@ -35,18 +35,6 @@ TEST(ProgressRead, LoadingTheFileGivesTheSameAndLeavesItAsItWas) {
     }
 }
 
-// Bytes this process has read so far, from files and everything else (the kernel's count).
-std::uint64_t bytesReadSoFar() {
-    std::ifstream io("/proc/self/io");
-    std::string field;
-    std::uint64_t value = 0;
-    while (io >> field >> value) {
-        if (field == "rchar:")
-            return value;
-    }
-    ADD_FAILURE() << "no rchar in /proc/self/io";
-    return 0;
-}
 
 // A gibibyte of NUL bytes with no line end (a sparse file, as a preallocating file system or a
 // crash leaves one) is refused at once, only the start of its line read; a save over it reads
@@ -57,16 +45,16 @@ TEST(ProgressRead, AHugeFirstLineIsRefusedFromItsStartAlone) {
     test_support::writeBytes(path, "");
     std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
 
-    const std::uint64_t before = bytesReadSoFar();
+    const std::uint64_t before = test_support::bytesReadSoFar();
     Progress progress;
     EXPECT_EQ(errorOf([&] { loadProgress(path, progress); }),
               convertErrorQuoting(repeated("<00>", progress::MaxQuotedLineBytes) + "\u2026"));
-    EXPECT_LT(bytesReadSoFar() - before, std::uint64_t{1} << 20);
+    EXPECT_LT(test_support::bytesReadSoFar() - before, std::uint64_t{1} << 20);
 
     // A win saved over it reads no further and mends it.
-    const std::uint64_t beforeSave = bytesReadSoFar();
+    const std::uint64_t beforeSave = test_support::bytesReadSoFar();
     saveProgress(path, {3, 4200});
-    EXPECT_LT(bytesReadSoFar() - beforeSave, std::uint64_t{1} << 20);
+    EXPECT_LT(test_support::bytesReadSoFar() - beforeSave, std::uint64_t{1} << 20);
     EXPECT_EQ(test_support::readBytes(path), "3\r\n4200\r\n");
 }
 

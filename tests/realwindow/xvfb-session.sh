@@ -101,4 +101,19 @@ wait_until() {
 }
 
 # Clicks at window coordinates.
+# Starts xev beside the game on the main window, writing the keys that reach it (and changes of
+# its properties) to $work/keys.log, and waits until it listens: xev prints nothing until an event
+# reaches it, so it is listening once it reports a change of a property of the window. Sets
+# key_listener_pid.
+key_listener_pid=""
+start_key_listener() {
+  xev -id "$window" -event keyboard -event property >"$work/keys.log" 2>&1 &
+  key_listener_pid=$!
+  key_listener_ready() {
+    xprop -id "$window" -f _PELLORA_PROBE 8s -set _PELLORA_PROBE x
+    grep -q PropertyNotify "$work/keys.log"
+  }
+  wait_until key_listener_ready || fail "xev did not start listening"
+}
+
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }

@@ -59,20 +59,12 @@ full=$(clicks_left_display)
 # The focus back on the game's window, where a window manager puts it when the box closes; the
 # key is held on, as a player's Enter is, until one of its repeats has reached the window, and
 # only then released. xev, listening on the window beside the game, tells when a repeat came.
-xev -id "$window" -event keyboard -event property >"$work/keys.log" 2>&1 &
-xev_pid=$!
-# xev prints nothing until an event reaches it: it is listening once it reports a change of a
-# property of the window.
-xev_listening() {
-  xprop -id "$window" -f _PELLORA_PROBE 8s -set _PELLORA_PROBE x
-  grep -q PropertyNotify "$work/keys.log"
-}
-wait_until xev_listening || fail "xev did not start listening"
+start_key_listener
 xdotool windowfocus --sync "$window"
 return_repeated() { grep -q 'keysym 0xff0d, Return' "$work/keys.log"; }
 wait_until return_repeated || fail "no repeat of the held Enter reached the window"
 xdotool keyup Return
-kill "$xev_pid"
+kill "$key_listener_pid"
 # Q with the upper lift place empty moves nothing and charges a click: once that shows, the
 # release of Enter before it has been answered too.
 xdotool key q
