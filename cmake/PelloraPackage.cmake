@@ -17,8 +17,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PELLORA_WEBSITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# fontconfig is loaded when first needed rather than linked, so dpkg-shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-lato, libfontconfig1")
+# The packages of the table's faces (cmake/FontFaces.cmake); fontconfig is loaded when first
+# needed rather than linked, so dpkg-shlibdeps cannot see it.
+list(JOIN pellora_font_packages ", " font_packages)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${font_packages}, libfontconfig1")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "puzzle game: sort the rolls of tape onto the bottom rod
 Up to fourteen numbered, coloured rolls of tape hang on three rods; a lift

@@ -14,7 +14,7 @@
 #include "app/RunGame.h"
 #include "assets/ImageFiles.h"
 #include "hosts/desktop/DesktopHost.h"
-#include "hosts/desktop/SystemFontProvider.h"
+#include "hosts/desktop/SystemFonts.h"
 #include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
 #include "model/Commands.h"
@@ -63,7 +63,7 @@ struct ShownGame {
     GameFolder folder;
     DesktopHost host;
     Application application{"pellora"};
-    SystemFontProvider fonts;
+    FontFaceProvider fonts = systemFontProvider();
     EventLoop loop{host, application};
     SilentSound sound;
     game::test_support::FakePlatform platform{folder.program()};

@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "hosts/desktop/SystemFontProvider.h"
+#include "hosts/desktop/SystemFonts.h"
 #include "ui/gfx/Painter.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/Form.h"
@@ -19,8 +19,8 @@
 namespace pellora::ui {
 namespace {
 
-SystemFontProvider& fonts() {
-    static SystemFontProvider provider;
+FontFaceProvider& fonts() {
+    static FontFaceProvider provider = systemFontProvider();
     return provider;
 }
 

@@ -172,7 +172,7 @@ base::TimeOfDay DesktopHost::timeOfDay() {
 
 FontProvider& DesktopHost::fonts() {
     if (!fonts_)
-        fonts_.emplace();
+        fonts_.emplace(systemFontProvider());
     return *fonts_;
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "hosts/Host.h"
-#include "hosts/desktop/SystemFontProvider.h"
+#include "hosts/desktop/SystemFonts.h"
 #include "hosts/desktop/SystemGamePlatform.h"
 #include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
@@ -70,7 +70,7 @@ class DesktopHost final : public SdlHost {
     std::vector<DesktopWindow*> windows_;
     SystemGamePlatform platform_;
     hosts::PosixFileAccess files_;
-    std::optional<SystemFontProvider> fonts_;
+    std::optional<FontFaceProvider> fonts_;
     std::optional<progressfile::FileProgressStore> progress_;
 };
 

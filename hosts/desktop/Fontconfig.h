@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "ui/text/FontFaces.h"
+
 namespace pellora::ui {
 
 // What fontconfig matched to a request.
@@ -13,11 +15,8 @@ struct FontconfigMatch {
     bool bold = false;  // the face is drawn at a bold weight or heavier
 };
 
-// Weights to ask fontconfig for, on its own scale.
-enum class FontWeight { Regular, Bold, Black };
-
 // fontconfig, started with the first instance: its configuration is read only when a face is
-// wanted that the game's own table of font files cannot give.
+// wanted that the game's table of faces cannot give.
 class Fontconfig {
   public:
     // Throws std::runtime_error when fontconfig cannot start.

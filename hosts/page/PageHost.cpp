@@ -40,7 +40,8 @@ bool isInput(const SDL_Event& event) {
 
 }  // namespace
 
-PageHost::PageHost() : fonts_(std::string(PageFolder) + "/fonts") {}
+PageHost::PageHost()
+    : fonts_(FontFolder{std::string(PageFolder) + "/fonts", FontFolder::Files::CutDown}) {}
 
 void PageHost::openDisplay(hosts::DisplayOpening) {
     setSdlVideoHints();

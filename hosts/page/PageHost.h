@@ -4,10 +4,10 @@
 
 #include "hosts/Host.h"
 #include "hosts/page/PageFiles.h"
-#include "hosts/page/PageFontProvider.h"
 #include "hosts/page/PageGamePlatform.h"
 #include "hosts/page/progressstore/PageProgressStore.h"
 #include "hosts/sdl/SdlHost.h"
+#include "ui/text/FontFaceProvider.h"
 
 union SDL_Event;
 
@@ -76,7 +76,9 @@ class PageHost final : public SdlHost {
     std::uint32_t lastBoxId_ = 0x7fffffff;
     PageGamePlatform platform_;
     progressstore::PageProgressStore progress_;
-    PageFontProvider fonts_;
+    // The page has no system fonts to ask: its data holds the table's faces, cut down, and every
+    // other family, the boxes' sans-serif included, is the table's plainest face.
+    FontFaceProvider fonts_;
     PageFileAccess files_;
 };
 

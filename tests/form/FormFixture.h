@@ -10,7 +10,7 @@
 
 #include "app/RunGame.h"
 #include "assets/EmbeddedJpegs.h"
-#include "hosts/desktop/SystemFontProvider.h"
+#include "hosts/desktop/SystemFonts.h"
 #include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
 #include "model/SeededRandom.h"
@@ -98,7 +98,7 @@ class FormFixture : public ::testing::Test {
     std::filesystem::path root_ = makeFolders();
     std::filesystem::path previousDir_ = enter(root_ / "cwd");
     Application application{"pellora"};
-    SystemFontProvider fonts;
+    FontFaceProvider fonts = systemFontProvider();
     RecordingSound sound;
     game::test_support::FakePlatform platform{root_ / "program" / "pellora"};
     progressfile::FileProgressStore progress{root_ / "program", {}};

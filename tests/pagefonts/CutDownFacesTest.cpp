@@ -8,24 +8,14 @@
 
 #include "ui/gfx/Bitmap.h"
 #include "ui/gfx/Painter.h"
+#include "ui/text/FontFaces.h"
 #include "ui/text/FreeTypeFont.h"
 
 namespace pellora::ui {
 namespace {
 
-struct FacePair {
-    const char* full;
-    const char* cutDown;
-    const char* family;
-};
-
-const FacePair Faces[] = {
-    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "PelloraSans-Regular.ttf",
-     "Pellora Sans"},
-    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", "PelloraSans-Bold.ttf",
-     "Pellora Sans"},
-    {"/usr/share/fonts/truetype/lato/Lato-Black.ttf", "PelloraBlack-Regular.ttf", "Pellora Black"},
-};
+const FontFolder FullFaces{std::string(packagedFontFolder())};
+const FontFolder CutDownFaces{PELLORA_PAGE_FONTS_DIR, FontFolder::Files::CutDown};
 
 std::shared_ptr<const FreeTypeFace> openFace(const std::string& file) {
     static const auto library = std::make_shared<const FreeTypeLibrary>();
@@ -42,19 +32,19 @@ Bitmap drawn(const FreeTypeFont& font, const std::string& text) {
 
 // From 6 pixels (the smallest caption at a low density) to 100 (the title at three times).
 TEST(CutDownFacesTest, DrawEveryShownCharacterAsTheFullFaceAtEverySize) {
-    for (const FacePair& pair : Faces) {
-        const auto full = openFace(pair.full);
-        const auto cutDown = openFace(std::string(PELLORA_PAGE_FONTS_DIR) + "/" + pair.cutDown);
+    for (const FontFace& face : fontFaces()) {
+        const auto full = openFace(FullFaces.file(face).path);
+        const auto cutDown = openFace(CutDownFaces.file(face).path);
         for (int em = 6; em <= 100; ++em) {
             const FreeTypeFont wanted(full, em, false);
             const FreeTypeFont got(cutDown, em, false);
-            ASSERT_EQ(got.lineHeight(), wanted.lineHeight()) << pair.cutDown << " at " << em;
+            ASSERT_EQ(got.lineHeight(), wanted.lineHeight()) << face.cutDownFile << " at " << em;
             for (char c = ' '; c <= '~'; ++c) {
                 const std::string text(1, c);
                 ASSERT_EQ(got.measure(text).width, wanted.measure(text).width)
-                    << pair.cutDown << " '" << c << "' at " << em;
+                    << face.cutDownFile << " '" << c << "' at " << em;
                 ASSERT_TRUE(drawn(got, text) == drawn(wanted, text))
-                    << pair.cutDown << " '" << c << "' at " << em;
+                    << face.cutDownFile << " '" << c << "' at " << em;
             }
         }
     }
@@ -62,10 +52,9 @@ TEST(CutDownFacesTest, DrawEveryShownCharacterAsTheFullFaceAtEverySize) {
 
 // The faces' licence reserves their names for the original fonts.
 TEST(CutDownFacesTest, CarryANameOfTheirOwn) {
-    for (const FacePair& pair : Faces) {
-        const FreeTypeFont font(openFace(std::string(PELLORA_PAGE_FONTS_DIR) + "/" + pair.cutDown),
-                                12, false);
-        EXPECT_EQ(font.familyName(), pair.family);
+    for (const FontFace& face : fontFaces()) {
+        const FreeTypeFont font(openFace(CutDownFaces.file(face).path), 12, false);
+        EXPECT_EQ(font.familyName(), face.cutDownFamily);
     }
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "hosts/desktop/DesktopHost.h"
-#include "hosts/desktop/SystemFontProvider.h"
+#include "hosts/desktop/SystemFonts.h"
 #include "ui/host/EventLoop.h"
 #include "ui/host/MessageBoxes.h"
 #include "ui/host/Window.h"
@@ -155,7 +155,7 @@ TEST_F(EventLoopTest, WindowSurfaceShowsTheCanvasAlsoAfterAResize) {
 
 TEST_F(EventLoopTest, NoticeClosedByEscapeHandsTheFocusBackWithoutASecondActivation) {
     EventLoop loop(host, app);
-    SystemFontProvider fonts;
+    FontFaceProvider fonts = systemFontProvider();
     Window window(loop, form, " Pellora", {200, 100});
     bool returned = false;
     button.onClick = [&] {
@@ -174,7 +174,7 @@ TEST_F(EventLoopTest, NoticeClosedByEscapeHandsTheFocusBackWithoutASecondActivat
 
 TEST_F(EventLoopTest, ClosingTheMainWindowDuringANoticeLetsTheHandlerFinishThenEnds) {
     EventLoop loop(host, app);
-    SystemFontProvider fonts;
+    FontFaceProvider fonts = systemFontProvider();
     Window window(loop, form, " Pellora", {200, 100});
     std::string steps;
     button.onClick = [&] {
@@ -282,7 +282,7 @@ TEST_F(EventLoopTest, IdleWorkRunsOnceTheFirstFrameIsShown) {
 
 TEST_F(EventLoopTest, PostedEventsRunTheirHandlerAlsoWhileANoticeIsOpen) {
     EventLoop loop(host, app);
-    SystemFontProvider fonts;
+    FontFaceProvider fonts = systemFontProvider();
     Window window(loop, form, " Pellora", {200, 100});
     const Uint32 posted = SDL_RegisterEvents(1);
     int handled = 0;

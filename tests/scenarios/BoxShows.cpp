@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "hosts/desktop/SystemFontProvider.h"
+#include "hosts/desktop/SystemFonts.h"
 #include "tests/realwindow/XwdImage.h"
 #include "ui/host/MessageBoxes.h"
 #include "ui/toolkit/Application.h"
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     const std::string text = argv[7];
     try {
         ui::Application application("box_shows");
-        ui::SystemFontProvider fonts;
+        ui::FontFaceProvider fonts = ui::systemFontProvider();
         const ui::FontSpec font = ui::messageFont();
         const auto face = fonts.font(font);
         ui::MessageBoxLayout layout = errorBox

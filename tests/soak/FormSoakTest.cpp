@@ -11,7 +11,7 @@
 
 #include "app/RunGame.h"
 #include "assets/EmbeddedJpegs.h"
-#include "hosts/desktop/SystemFontProvider.h"
+#include "hosts/desktop/SystemFonts.h"
 #include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
 #include "model/SeededRandom.h"
@@ -127,7 +127,7 @@ class FormSoak : public ::testing::Test {
     game::test_support::TempDir root_;
     std::filesystem::path previousDir_ = std::filesystem::current_path();
     Application application_{"pellora"};
-    SystemFontProvider fonts_;
+    FontFaceProvider fonts_ = systemFontProvider();
     CountingSound sound_;
     game::test_support::FakePlatform platform_{programDir() / "pellora", 20240611};
     progressfile::FileProgressStore progressStore_{programDir(), {}};

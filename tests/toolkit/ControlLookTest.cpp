@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hosts/desktop/SystemFontProvider.h"
+#include "hosts/desktop/SystemFonts.h"
 #include "ui/gfx/Painter.h"
 #include "ui/toolkit/controls/ButtonFace.h"
 #include "ui/toolkit/controls/CheckBox.h"
@@ -184,7 +184,7 @@ TEST(SpeedButtonLookTest, DisabledButtonShowsOnlyAnEngravingOfTheBlackPixels) {
 }
 
 TEST(CheckBoxLookTest, CaptionInFontColourOnTheControlsColourWithFocusFrame) {
-    SystemFontProvider fonts;
+    FontFaceProvider fonts = systemFontProvider();
     CheckBox box{"xSound", fonts};
     box.setBounds({0, 0, 97, 13});
     box.setCaption("sound effects");

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/desktop/SystemFontProvider.h"
+#include "hosts/desktop/SystemFonts.h"
 #include "ui/gfx/Bitmap.h"
 #include "ui/gfx/Painter.h"
 #include "ui/text/FreeTypeFont.h"
@@ -16,12 +16,12 @@
 namespace pellora::ui {
 namespace {
 
-SystemFontProvider& fonts() {
-    static SystemFontProvider provider;
+FontFaceProvider& fonts() {
+    static FontFaceProvider provider = systemFontProvider();
     return provider;
 }
 
-TEST(SystemFontProviderTest, ArialResolvesToItsMetricTwin) {
+TEST(SystemFontsTest, ArialResolvesToItsMetricTwin) {
     const auto arial = fonts().freeTypeFont({"Arial", 12});
     EXPECT_EQ(arial->familyName(), "Liberation Sans");
     // Widths as the layout's self-sizing labels measured them.
@@ -30,7 +30,7 @@ TEST(SystemFontProviderTest, ArialResolvesToItsMetricTwin) {
     EXPECT_EQ(fonts().font({"Arial", 15})->measure("1").width, 8);
 }
 
-TEST(SystemFontProviderTest, ArialBlackTakesABlackWeightSans) {
+TEST(SystemFontsTest, ArialBlackTakesABlackWeightSans) {
     const auto black = fonts().freeTypeFont({"Arial Black", 32});
     EXPECT_EQ(black->familyName(), "Lato");
     const auto regular = fonts().font({"Arial", 32});
@@ -38,7 +38,7 @@ TEST(SystemFontProviderTest, ArialBlackTakesABlackWeightSans) {
     EXPECT_NE(black->measure("Pellora").width, regular->measure("Pellora").width);
 }
 
-TEST(SystemFontProviderTest, LineHeightIsRoundedAscentPlusDescent) {
+TEST(SystemFontsTest, LineHeightIsRoundedAscentPlusDescent) {
     struct Case {
         int em;
         int lineHeight;
@@ -50,7 +50,7 @@ TEST(SystemFontProviderTest, LineHeightIsRoundedAscentPlusDescent) {
     }
 }
 
-TEST(SystemFontProviderTest, SameSpecSharesOneFontAndBoldDiffers) {
+TEST(SystemFontsTest, SameSpecSharesOneFontAndBoldDiffers) {
     EXPECT_EQ(fonts().font({"Arial", 19}), fonts().font({"Arial", 19}));
     EXPECT_GT(fonts().font({"Arial", 19, true})->measure("START").width,
               fonts().font({"Arial", 19})->measure("START").width);
@@ -58,37 +58,39 @@ TEST(SystemFontProviderTest, SameSpecSharesOneFontAndBoldDiffers) {
 
 // The three faces of the game come from their packages' files without asking the system; the
 // system is asked only for another family, such as the message boxes' desktop font.
-TEST(SystemFontProviderTest, KnownFacesNeedNoLookup) {
+TEST(SystemFontsTest, KnownFacesNeedNoLookup) {
     std::vector<std::string> asked;
-    SystemFontProvider provider([&](const FontSpec& spec) -> std::optional<FontChoice> {
-        asked.push_back(spec.family);
-        return std::nullopt;
-    });
+    FontFaceProvider provider =
+        systemFontProvider([&](const FontSpec& spec) -> std::optional<FontChoice> {
+            asked.push_back(spec.family);
+            return std::nullopt;
+        });
     for (const FontSpec& spec :
          {FontSpec{"Arial", 12}, FontSpec{"Arial", 19, true}, FontSpec{"Arial Black", 32}}) {
         EXPECT_NO_THROW(provider.font(spec)) << spec.family;
     }
     EXPECT_TRUE(asked.empty());
 
-    provider.font({SystemFontProvider::MessageFamily, 12});
-    EXPECT_EQ(asked, std::vector<std::string>{SystemFontProvider::MessageFamily});
+    provider.font({MessageFamily, 12});
+    EXPECT_EQ(asked, std::vector<std::string>{MessageFamily});
 }
 
 // The message font's file removed while the game runs, before any box needed it: the box's
 // text is drawn all the same, in a face of the game's font packages, and so is any family the
 // system cannot answer at all.
-TEST(SystemFontProviderTest, TextWhoseFaceCannotBeLoadedFallsBackToAPackagedFace) {
+TEST(SystemFontsTest, TextWhoseFaceCannotBeLoadedFallsBackToAPackagedFace) {
     const std::filesystem::path desktopFont = testing::TempDir() + "desktop-font.ttf";
     std::filesystem::copy_file("/usr/share/fonts/truetype/lato/Lato-Black.ttf", desktopFont,
                                std::filesystem::copy_options::overwrite_existing);
-    SystemFontProvider provider([&](const FontSpec& spec) -> std::optional<FontChoice> {
-        if (spec.family == SystemFontProvider::MessageFamily)
-            return FontChoice{desktopFont.string()};
-        return std::nullopt;
-    });
+    FontFaceProvider provider =
+        systemFontProvider([&](const FontSpec& spec) -> std::optional<FontChoice> {
+            if (spec.family == MessageFamily)
+                return FontChoice{desktopFont.string()};
+            return std::nullopt;
+        });
     std::filesystem::remove(desktopFont);
 
-    for (const std::string family : {SystemFontProvider::MessageFamily, "No Such Family"}) {
+    for (const std::string family : {MessageFamily, "No Such Family"}) {
         const auto regular = provider.freeTypeFont({family, 12});
         EXPECT_EQ(regular->familyName(), "Liberation Sans") << family;
         EXPECT_GT(regular->measure("CONGRATULATIONS!!!").width, 0);

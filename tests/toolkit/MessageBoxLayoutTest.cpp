@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hosts/desktop/SystemFontProvider.h"
+#include "hosts/desktop/SystemFonts.h"
 #include "ui/host/MessageBoxes.h"
 #include "ui/text/TextWrap.h"
 #include "ui/toolkit/Application.h"
@@ -151,7 +151,7 @@ TEST(BoxPlacementTest, CentresOnTheScreen) {
 }
 
 TEST(MessageBoxFormTest, OkEnterEscapeEachCloseIt) {
-    SystemFontProvider fonts;
+    FontFaceProvider fonts = systemFontProvider();
     Application app{"Pellora"};
     const auto font = fonts.font(messageFont());
     const auto make = [&] {

@@ -1,7 +1,7 @@
 // The caption widgets with the fonts the program really uses, found through fontconfig.
 #include <gtest/gtest.h>
 
-#include "hosts/desktop/SystemFontProvider.h"
+#include "hosts/desktop/SystemFonts.h"
 #include "tests/widgets/WidgetTestSupport.h"
 #include "ui/widgets/TColorButton.h"
 #include "ui/widgets/TfcLabel.h"
@@ -36,7 +36,7 @@ InkBox inkIn(const Bitmap& b, const Rect& area, Color background) {
 }
 
 struct SystemFonts : ::testing::Test {
-    SystemFontProvider fonts;
+    FontFaceProvider fonts = systemFontProvider();
 };
 
 TEST_F(SystemFonts, TitleLabelSizesToItsFontAndDrawsFaceAndExtrusion) {

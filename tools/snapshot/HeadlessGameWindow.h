@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/RunGame.h"
-#include "hosts/desktop/SystemFontProvider.h"
+#include "hosts/desktop/SystemFonts.h"
 #include "hosts/desktop/SystemGamePlatform.h"
 #include "hosts/desktop/progressfile/FileProgressStore.h"
 #include "hosts/posix/PosixFileAccess.h"
@@ -40,7 +40,7 @@ class HeadlessGameWindow {
                                 HeadlessPins pins = {});
 
     ui::TForm1& form() { return form_; }
-    ui::SystemFontProvider& fonts() { return fonts_; }
+    ui::FontFaceProvider& fonts() { return fonts_; }
 
   private:
     class Silence final : public ui::SoundPlayer {
@@ -61,7 +61,7 @@ class HeadlessGameWindow {
     };
 
     ui::Application application_;
-    ui::SystemFontProvider fonts_;
+    ui::FontFaceProvider fonts_ = ui::systemFontProvider();
     Silence sound_;
     Platform platform_;
     progressfile::FileProgressStore progress_;

@@ -1,0 +1,27 @@
+# The table of the game's faces (ui/text/font-faces.def), read for the build: pellora_font_faces
+# names one entry per face, and each entry's fields are PELLORA_FONT_FACE_<entry>_<FIELD>.
+# pellora_font_folder is where Debian's font packages put them.
+set(pellora_font_table ${CMAKE_SOURCE_DIR}/ui/text/font-faces.def)
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pellora_font_table})
+file(STRINGS ${pellora_font_table} font_folder_line REGEX "^PELLORA_FONT_FOLDER\\(")
+string(REGEX REPLACE "^PELLORA_FONT_FOLDER\\(\"([^\"]*)\"\\).*" "\\1" pellora_font_folder
+       "${font_folder_line}")
+file(STRINGS ${pellora_font_table} font_face_lines REGEX "^PELLORA_FONT_FACE\\(")
+set(pellora_font_faces)
+set(pellora_font_packages)
+set(quoted "\"([^\"]*)\"")
+foreach(line IN LISTS font_face_lines)
+  if(NOT line MATCHES "^PELLORA_FONT_FACE\\(${quoted}, ([A-Za-z]+), ${quoted}, ${quoted}, ${quoted}, ${quoted}, ${quoted}, ${quoted}\\)")
+    message(FATAL_ERROR "${pellora_font_table}: cannot read the face ${line}")
+  endif()
+  list(LENGTH pellora_font_faces entry)
+  list(APPEND pellora_font_faces ${entry})
+  set(PELLORA_FONT_FACE_${entry}_FAMILY "${CMAKE_MATCH_1}")
+  set(PELLORA_FONT_FACE_${entry}_PACKAGE "${CMAKE_MATCH_4}")
+  set(PELLORA_FONT_FACE_${entry}_FILE "${pellora_font_folder}/${CMAKE_MATCH_5}")
+  set(PELLORA_FONT_FACE_${entry}_CUT_DOWN_FILE "${CMAKE_MATCH_6}")
+  set(PELLORA_FONT_FACE_${entry}_CUT_DOWN_FAMILY "${CMAKE_MATCH_7}")
+  set(PELLORA_FONT_FACE_${entry}_CUT_DOWN_STYLE "${CMAKE_MATCH_8}")
+  list(APPEND pellora_font_packages ${CMAKE_MATCH_4})
+endforeach()
+list(REMOVE_DUPLICATES pellora_font_packages)
