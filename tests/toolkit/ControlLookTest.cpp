@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hosts/desktop/SystemFonts.h"
+#include "tests/support/TableFonts.h"
 #include "ui/gfx/Painter.h"
 #include "ui/toolkit/controls/ButtonFace.h"
 #include "ui/toolkit/controls/CheckBox.h"
@@ -184,7 +184,7 @@ TEST(SpeedButtonLookTest, DisabledButtonShowsOnlyAnEngravingOfTheBlackPixels) {
 }
 
 TEST(CheckBoxLookTest, CaptionInFontColourOnTheControlsColourWithFocusFrame) {
-    FontFaceProvider fonts = systemFontProvider();
+    FontFaceProvider fonts = test_support::tableFonts();
     CheckBox box{"xSound", fonts};
     box.setBounds({0, 0, 97, 13});
     box.setCaption("sound effects");

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "hosts/desktop/SystemFonts.h"
+#include "tests/support/TableFonts.h"
 #include "tests/toolkit/TestControls.h"
 #include "ui/toolkit/controls/CheckBox.h"
 #include "ui/toolkit/controls/Panel.h"
@@ -235,7 +235,7 @@ TEST(HoverTest, ClickWithoutPriorMoveStillSetsHoverAfterwards) {
 // The focus structure of the game window: two focusable controls, each alone on its panel,
 // among panels that are not tab stops.
 struct FocusLayout {
-    FontFaceProvider fonts = systemFontProvider();
+    FontFaceProvider fonts = test_support::tableFonts();
     Application app{"t"};
     Form form{"f", app};
     Panel panel1{"Panel1"}, panel2{"Panel2"}, panel3{"Panel3"};

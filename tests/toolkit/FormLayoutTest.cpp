@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hosts/desktop/SystemFonts.h"
+#include "tests/support/TableFonts.h"
 #include "tests/toolkit/TestControls.h"
 #include "ui/toolkit/DensityScaling.h"
 #include "ui/toolkit/controls/Image.h"
@@ -145,7 +145,7 @@ TEST(DensityScalingTest, RoundsHalvesAwayFromZero) {
 }
 
 TEST(DensityScalingTest, ScalesEdgesFontsAndTheWindowByTheDensity) {
-    FontFaceProvider fonts = systemFontProvider();
+    FontFaceProvider fonts = test_support::tableFonts();
     StripLayout layout;
     Label label{"Label5", fonts};
     label.setFont({"Arial", 15});
@@ -191,7 +191,7 @@ TEST(ImageTest, DrawsThePictureUnscaledFromItsCornerAndLetsTheRestShowThrough) {
 }
 
 TEST(LabelTest, SizesItselfToItsTextAndGrowsToTheRight) {
-    FontFaceProvider fonts = systemFontProvider();
+    FontFaceProvider fonts = test_support::tableFonts();
     Label label{"Label7", fonts};
     label.setFont({"Arial", 15});
     label.setBounds({355, 26, 0, 0});
@@ -203,7 +203,7 @@ TEST(LabelTest, SizesItselfToItsTextAndGrowsToTheRight) {
 }
 
 TEST(LabelTest, DrawsOnlyItsTextCentredWhenAskedAndTransparentElsewhere) {
-    FontFaceProvider fonts = systemFontProvider();
+    FontFaceProvider fonts = test_support::tableFonts();
     Application app{"t"};
     Form form{"f", app};
     form.setColor(colors::Blue);

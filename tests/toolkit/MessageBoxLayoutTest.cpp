@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hosts/desktop/SystemFonts.h"
-#include "ui/host/MessageBoxes.h"
+#include "tests/support/TableFonts.h"
 #include "ui/text/TextWrap.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/DensityScaling.h"
@@ -151,13 +150,13 @@ TEST(BoxPlacementTest, CentresOnTheScreen) {
 }
 
 TEST(MessageBoxFormTest, OkEnterEscapeEachCloseIt) {
-    FontFaceProvider fonts = systemFontProvider();
+    FontFaceProvider fonts = test_support::tableFonts();
     Application app{"Pellora"};
-    const auto font = fonts.font(messageFont());
+    const auto font = fonts.font(test_support::DesktopMessageFont);
     const auto make = [&] {
         return std::make_unique<MessageBoxForm>(
-            app, fonts, messageFont(), noticeBoxLayout(*font, "SORRY, YOU LOST", {1024, 768}, "OK"),
-            std::nullopt);
+            app, fonts, test_support::DesktopMessageFont,
+            noticeBoxLayout(*font, "SORRY, YOU LOST", {1024, 768}, "OK"), std::nullopt);
     };
     for (const Key key : {Key::Enter, Key::Escape}) {
         auto box = make();

@@ -1,7 +1,7 @@
-// The caption widgets with the fonts the program really uses, found through fontconfig.
+// The caption widgets with the fonts the program really draws in: the table's faces.
 #include <gtest/gtest.h>
 
-#include "hosts/desktop/SystemFonts.h"
+#include "tests/support/TableFonts.h"
 #include "tests/widgets/WidgetTestSupport.h"
 #include "ui/widgets/TColorButton.h"
 #include "ui/widgets/TfcLabel.h"
@@ -35,11 +35,11 @@ InkBox inkIn(const Bitmap& b, const Rect& area, Color background) {
     return box;
 }
 
-struct SystemFonts : ::testing::Test {
-    FontFaceProvider fonts = systemFontProvider();
+struct WithFontFaces : ::testing::Test {
+    FontFaceProvider fonts = test_support::tableFonts();
 };
 
-TEST_F(SystemFonts, TitleLabelSizesToItsFontAndDrawsFaceAndExtrusion) {
+TEST_F(WithFontFaces, TitleLabelSizesToItsFontAndDrawsFaceAndExtrusion) {
     const FontSpec spec{"Arial Black", 32, false};
     TfcLabel title("fcLabel1", fonts);
     title.setBounds({40, 4, 237, 55});
@@ -74,7 +74,7 @@ TEST_F(SystemFonts, TitleLabelSizesToItsFontAndDrawsFaceAndExtrusion) {
     EXPECT_EQ(shown.at(shown.width() - 1, 0), colors::Red);
 }
 
-TEST_F(SystemFonts, StartCaptionIsCentredInItsArea) {
+TEST_F(WithFontFaces, StartCaptionIsCentredInItsArea) {
     const FontSpec spec{"Arial", 19, true};
     const Color face = rgb(182, 190, 231);
     TColorButton start("B_start", fonts);

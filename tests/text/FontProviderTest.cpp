@@ -8,20 +8,24 @@
 #include <string>
 #include <vector>
 
-#include "hosts/desktop/SystemFonts.h"
+#include "tests/support/TableFonts.h"
 #include "ui/gfx/Bitmap.h"
 #include "ui/gfx/Painter.h"
+#include "ui/text/FontFaceProvider.h"
+#include "ui/text/FontFaces.h"
 #include "ui/text/FreeTypeFont.h"
 
 namespace pellora::ui {
 namespace {
 
+constexpr const char* MessageFamily = test_support::DesktopMessageFamily;
+
 FontFaceProvider& fonts() {
-    static FontFaceProvider provider = systemFontProvider();
+    static FontFaceProvider provider = test_support::tableFonts();
     return provider;
 }
 
-TEST(SystemFontsTest, ArialResolvesToItsMetricTwin) {
+TEST(FontFaceProviderTest, ArialResolvesToItsMetricTwin) {
     const auto arial = fonts().freeTypeFont({"Arial", 12});
     EXPECT_EQ(arial->familyName(), "Liberation Sans");
     // Widths as the layout's self-sizing labels measured them.
@@ -30,7 +34,7 @@ TEST(SystemFontsTest, ArialResolvesToItsMetricTwin) {
     EXPECT_EQ(fonts().font({"Arial", 15})->measure("1").width, 8);
 }
 
-TEST(SystemFontsTest, ArialBlackTakesABlackWeightSans) {
+TEST(FontFaceProviderTest, ArialBlackTakesABlackWeightSans) {
     const auto black = fonts().freeTypeFont({"Arial Black", 32});
     EXPECT_EQ(black->familyName(), "Lato");
     const auto regular = fonts().font({"Arial", 32});
@@ -38,7 +42,7 @@ TEST(SystemFontsTest, ArialBlackTakesABlackWeightSans) {
     EXPECT_NE(black->measure("Pellora").width, regular->measure("Pellora").width);
 }
 
-TEST(SystemFontsTest, LineHeightIsRoundedAscentPlusDescent) {
+TEST(FontFaceProviderTest, LineHeightIsRoundedAscentPlusDescent) {
     struct Case {
         int em;
         int lineHeight;
@@ -50,7 +54,7 @@ TEST(SystemFontsTest, LineHeightIsRoundedAscentPlusDescent) {
     }
 }
 
-TEST(SystemFontsTest, SameSpecSharesOneFontAndBoldDiffers) {
+TEST(FontFaceProviderTest, SameSpecSharesOneFontAndBoldDiffers) {
     EXPECT_EQ(fonts().font({"Arial", 19}), fonts().font({"Arial", 19}));
     EXPECT_GT(fonts().font({"Arial", 19, true})->measure("START").width,
               fonts().font({"Arial", 19})->measure("START").width);
@@ -58,13 +62,13 @@ TEST(SystemFontsTest, SameSpecSharesOneFontAndBoldDiffers) {
 
 // The three faces of the game come from their packages' files without asking the system; the
 // system is asked only for another family, such as the message boxes' desktop font.
-TEST(SystemFontsTest, KnownFacesNeedNoLookup) {
+TEST(FontFaceProviderTest, KnownFacesNeedNoLookup) {
     std::vector<std::string> asked;
-    FontFaceProvider provider =
-        systemFontProvider([&](const FontSpec& spec) -> std::optional<FontChoice> {
-            asked.push_back(spec.family);
-            return std::nullopt;
-        });
+    FontFaceProvider provider(FontFolder{std::string(packagedFontFolder())},
+                              [&](const FontSpec& spec) -> std::optional<FontChoice> {
+                                  asked.push_back(spec.family);
+                                  return std::nullopt;
+                              });
     for (const FontSpec& spec :
          {FontSpec{"Arial", 12}, FontSpec{"Arial", 19, true}, FontSpec{"Arial Black", 32}}) {
         EXPECT_NO_THROW(provider.font(spec)) << spec.family;
@@ -78,16 +82,16 @@ TEST(SystemFontsTest, KnownFacesNeedNoLookup) {
 // The message font's file removed while the game runs, before any box needed it: the box's
 // text is drawn all the same, in a face of the game's font packages, and so is any family the
 // system cannot answer at all.
-TEST(SystemFontsTest, TextWhoseFaceCannotBeLoadedFallsBackToAPackagedFace) {
+TEST(FontFaceProviderTest, TextWhoseFaceCannotBeLoadedFallsBackToAPackagedFace) {
     const std::filesystem::path desktopFont = testing::TempDir() + "desktop-font.ttf";
     std::filesystem::copy_file("/usr/share/fonts/truetype/lato/Lato-Black.ttf", desktopFont,
                                std::filesystem::copy_options::overwrite_existing);
-    FontFaceProvider provider =
-        systemFontProvider([&](const FontSpec& spec) -> std::optional<FontChoice> {
-            if (spec.family == MessageFamily)
-                return FontChoice{desktopFont.string()};
-            return std::nullopt;
-        });
+    FontFaceProvider provider(FontFolder{std::string(packagedFontFolder())},
+                              [&](const FontSpec& spec) -> std::optional<FontChoice> {
+                                  if (spec.family == MessageFamily)
+                                      return FontChoice{desktopFont.string()};
+                                  return std::nullopt;
+                              });
     std::filesystem::remove(desktopFont);
 
     for (const std::string family : {MessageFamily, "No Such Family"}) {
