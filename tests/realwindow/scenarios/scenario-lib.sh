@@ -3,7 +3,7 @@
 # Source it with the arguments GAME_DIR CLOSE_WINDOW XWD_PIXEL READ_BOARD SOLVE_BOARD BOX_SHOWS.
 
 GAME_DIR=$1 CLOSE_WINDOW=$2 XWD_PIXEL=$3 READ_BOARD=$4 SOLVE_BOARD=$5 BOX_SHOWS=$6
-. "$(dirname "${BASH_SOURCE[0]}")/../realwindow/xvfb-session.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../xvfb-session.sh"
 
 # The board panel lies at 0, 61 in the window.
 board_x=$origin_x
