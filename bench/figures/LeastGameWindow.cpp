@@ -12,8 +12,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "BareWindowRun.h"
+#include "ui/text/FontFaces.h"
 
 namespace {
 
@@ -52,24 +54,28 @@ bool decodeBackground(const char* path) {
 // rendered.
 int renderCaptions() {
     struct Caption {
-        const char* face;
+        const char* family;
         int emPixels;
         const char* text;
     };
     const Caption captions[] = {
-        {"/usr/share/fonts/truetype/lato/Lato-Black.ttf", 32, "Pellora"},
-        {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 21, "by Ombrask"},
-        {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 15, "START"},
-        {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 12,
+        {"Arial Black", 32, "Pellora"},
+        {"Arial", 21, "by Ombrask"},
+        {"Arial", 15, "START"},
+        {"Arial", 12,
          "LEVEL SCORE CLICKS LEFT unlocked levels: 1 highest score: 100 sound effects"},
     };
+    // The faces the game opens, from the files their packages install.
+    const pellora::ui::FontFolder packaged{std::string(pellora::ui::packagedFontFolder())};
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
         return 0;
     int rendered = 0;
     for (const Caption& caption : captions) {
         FT_Face face = nullptr;
-        if (FT_New_Face(library, caption.face, 0, &face) != 0)
+        const std::string file =
+            packaged.file(*pellora::ui::tableFace({caption.family, caption.emPixels})).path;
+        if (FT_New_Face(library, file.c_str(), 0, &face) != 0)
             continue;
         if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(caption.emPixels)) == 0) {
             for (const char* c = caption.text; *c != '\0'; ++c) {
