@@ -26,14 +26,24 @@ if(BUILD_TESTING)
   enable_testing()
 endif()
 
+# The desktop build's outputs the program takes as they are: the built-in pictures, the cues, the
+# sample backgrounds and the fonts cut down for the page.
+set(PELLORA_DESKTOP_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH
+    "The desktop build whose build-time outputs the Windows program takes")
+# The ready-to-play folder: the program beside everything it reads.
+set(PELLORA_GAME_DIR ${CMAKE_BINARY_DIR}/game)
+file(MAKE_DIRECTORY ${PELLORA_GAME_DIR})
+add_custom_target(pellora_game_folder ALL)
+
 include(cmake/PelloraHeaders.cmake)
-# The core's libraries that compile for Windows so far; the others follow as they lose their
-# POSIX code.
 add_subdirectory(base)
 add_subdirectory(model)
 add_subdirectory(game game-library)
 add_subdirectory(progress)
-add_subdirectory(ui/sound)
+add_subdirectory(assets)
+add_subdirectory(ui)
+add_subdirectory(hosts)
+add_subdirectory(app)
 if(BUILD_TESTING)
   # The sound's tests synthesise the cues they read.
   add_subdirectory(tools/sounds)

@@ -6,34 +6,25 @@
 
 #include "hosts/Host.h"
 #include "hosts/desktop/LostWindows.h"
-#include "hosts/sdl/SurfacePixels.h"
+#include "hosts/sdl/SdlWindow.h"
 
 struct SDL_Window;
 
 namespace pellora::ui {
 
 // A top-level SDL window on X11, framed and placed by the window manager where one runs.
-class DesktopWindow final : public hosts::HostWindow {
+class DesktopWindow final : public SdlWindow {
   public:
     // Stands in `all` while it exists.
     DesktopWindow(std::vector<DesktopWindow*>& all, hosts::WindowContents& contents,
                   const std::string& caption, Size clientSize, hosts::WindowStyle style);
     ~DesktopWindow() override;
-    DesktopWindow(const DesktopWindow&) = delete;
-    DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    std::uint32_t id() const override { return id_; }
-    SDL_Window* handle() const { return window_; }
     NativeWindowId nativeId() const { return nativeId_; }
     // The window is gone (another program destroyed it): destroying it waits for nothing.
     void markLost() { lost_ = true; }
 
-    void setIcon(const Bitmap& icon) override;
     void setFirstPosition(Point outerTopLeft) override { firstPosition_ = outerTopLeft; }
-    void setClientPosition(Point topLeft) override;
-    Rect displayBounds() const override;
-    std::optional<Rect> workArea() const override;
-    void setClientSize(Size size) override;
     // The frame's size told before the window is mapped is only the window manager's guess (one
     // may answer with none at all), so the frame is centred again with the size it has once the
     // window is mapped.
@@ -49,10 +40,7 @@ class DesktopWindow final : public hosts::HostWindow {
     void bringForward() override;
     void acceptFocus() override;
 
-    bool takeSurface() override;
-    void present(const std::vector<Rect>& rects) override;
     void showFrame() override {}
-    void showAsItIs() override;
 
     int screenDensity() const override;
 
@@ -62,13 +50,9 @@ class DesktopWindow final : public hosts::HostWindow {
     void placeMappedFrame();
 
     std::vector<DesktopWindow*>* all_;
-    hosts::WindowContents* contents_;
-    SDL_Window* window_ = nullptr;
-    std::uint32_t id_ = 0;
     NativeWindowId nativeId_ = 0;
     bool placed_ = false;
     bool lost_ = false;
-    WindowSurface surface_;
     std::optional<Point> firstPosition_;
     // Where the frame is to be centred, once the window manager tells its true size.
     std::optional<Rect> pendingFrameCentre_;

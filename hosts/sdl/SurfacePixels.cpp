@@ -4,7 +4,9 @@
 
 #include <cstddef>
 
+#ifndef _WIN32
 #include "hosts/posix/PrefaultPages.h"
+#endif
 #include "ui/toolkit/WindowCanvas.h"
 
 namespace pellora::ui {
@@ -22,10 +24,13 @@ void copyToSurface(SDL_Surface& surface, const Bitmap& source, Point at, const R
                       target, surface.pitch);
 }
 
-const void* prepareSurface(const SDL_Surface& surface, const void* prepared) {
+const void* prepareSurface(const SDL_Surface& surface, [[maybe_unused]] const void* prepared) {
+    // Windows has no call that maps a block's pages at once: they are mapped as they are written.
+#ifndef _WIN32
     if (surface.pixels != prepared)
         hosts::prefaultPages(surface.pixels, static_cast<std::size_t>(surface.pitch) *
-                                          static_cast<std::size_t>(surface.h));
+                                                 static_cast<std::size_t>(surface.h));
+#endif
     return surface.pixels;
 }
 

@@ -19,25 +19,6 @@ ui::TimeOfDaySource clockShowing(std::optional<ui::TimeOfDay> pinned) {
 
 }  // namespace
 
-bool readPin(const char* argument, HeadlessPins& pins) {
-    unsigned long long seed = 0;
-    ui::TimeOfDay time;
-    if (std::sscanf(argument, "--seed=%llu", &seed) == 1) {
-        pins.seed = seed;
-        return true;
-    }
-    int dpi = 0;
-    if (std::sscanf(argument, "--dpi=%d", &dpi) == 1) {
-        pins.dpi = dpi;
-        return true;
-    }
-    if (std::sscanf(argument, "--time=%d:%d:%d", &time.hours, &time.minutes, &time.seconds) == 3) {
-        pins.time = time;
-        return true;
-    }
-    return false;
-}
-
 HeadlessGameWindow::HeadlessGameWindow(std::function<void(const std::string&)> showNotice,
                                        HeadlessPins pins)
     : application_("pellora"),

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/RunGame.h"
+#include "app/StartPins.h"
 #include "hosts/desktop/SystemFonts.h"
 #include "hosts/desktop/SystemGamePlatform.h"
 #include "hosts/desktop/progressfile/FileProgressStore.h"
@@ -17,19 +18,10 @@
 
 namespace pellora::tools {
 
-// What a headless window may pin so that it shows the same picture at every run: the clock value
-// that seeds the deal and the time of day on the clock. Unpinned, both come from the system. The
-// screen density the layout is fitted to, as on a screen of that many pixels per inch, is 96
-// unless given.
-struct HeadlessPins {
-    std::optional<std::uint64_t> seed;
-    std::optional<ui::TimeOfDay> time;
-    std::optional<int> dpi;
-};
-
-// Takes a command-line argument "--seed=N", "--time=HH:MM:SS" or "--dpi=N" into `pins`; false
-// for any other argument.
-bool readPin(const char* argument, HeadlessPins& pins);
+// What a headless window may pin so that it shows the same picture at every run; its density is
+// 96 unless given.
+using HeadlessPins = app::StartPins;
+using app::readPin;
 
 // The game's main window built as the program builds it, with everything it needs but a display
 // and a sound card: the system's fonts and files, silent cues, the program's progress file, a fresh
