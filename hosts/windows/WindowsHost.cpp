@@ -75,7 +75,7 @@ void WindowsHost::afterFirstFrame(hosts::HostWindow& main) {
 
 game::ProgressStore& WindowsHost::progress() {
     if (!progress_)
-        progress_.emplace(platform_.programFilePath().parent_path());
+        progress_.emplace(platform_.programFilePath().parent_path(), windowsDataFolder());
     return *progress_;
 }
 

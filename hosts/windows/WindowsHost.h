@@ -13,7 +13,7 @@
 namespace pellora::ui {
 
 // The Windows host: SDL's windows video driver, the fonts shipped beside the program, the
-// progress file beside the program, the local clock. The deal's seed and the clock's time may be
+// progress file (WindowsProgressFile), the local clock. The deal's seed and the clock's time may be
 // pinned, as a test that compares the window with a snapshot needs.
 class WindowsHost final : public SdlHost {
   public:

@@ -7,6 +7,9 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -43,8 +46,21 @@ std::pair<int, int> lineMetrics(FT_Face face, int emPixels) {
 FreeTypeFace::FreeTypeFace(std::shared_ptr<const FreeTypeLibrary> library, const std::string& file,
                            int faceIndex)
     : library_(std::move(library)), file_(file) {
+#ifdef _WIN32
+    // FreeType opens files on Windows by their names in the ANSI code page, which cannot name
+    // every folder: the face is read from memory, the file read through its UTF-16 name.
+    std::ifstream in(std::filesystem::path(std::u8string(file.begin(), file.end())),
+                     std::ios::binary);
+    if (in)
+        bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (bytes_.empty() ||
+        FT_New_Memory_Face(library_->handle(), bytes_.data(), static_cast<FT_Long>(bytes_.size()),
+                           faceIndex, &face_) != 0)
+        throw std::runtime_error("Cannot load the font file " + file);
+#else
     if (FT_New_Face(library_->handle(), file.c_str(), faceIndex, &face_) != 0)
         throw std::runtime_error("Cannot load the font file " + file);
+#endif
     if (!FT_IS_SCALABLE(face_)) {
         FT_Done_Face(face_);
         throw std::runtime_error("Cannot scale the font file " + file);

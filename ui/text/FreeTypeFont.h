@@ -45,6 +45,8 @@ class FreeTypeFace {
   private:
     std::shared_ptr<const FreeTypeLibrary> library_;
     std::string file_;
+    // The file's bytes, where the face is read from memory rather than mapped.
+    std::vector<unsigned char> bytes_;
     FT_Face face_ = nullptr;
 };
 

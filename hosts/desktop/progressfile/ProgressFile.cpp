@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <memory>
 #include <thread>
+#include <utility>
 
 #include "game/Errors.h"
 #include "hosts/desktop/progressfile/FileReplace.h"
 #include "hosts/desktop/progressfile/PosixFile.h"
-#include "progress/ProgressText.h"
+#include "progress/ProgressFileRules.h"
 
 namespace pellora::progressfile {
 
@@ -86,32 +88,50 @@ UniqueFd lockedProgress(const std::filesystem::path& path, std::chrono::millisec
     }
 }
 
+// An open progress file, read through its descriptor, which it closes (and so unlocks).
+class OpenProgress final : public progress::ByteStream {
+  public:
+    explicit OpenProgress(UniqueFd file) : file_(std::move(file)), bytes_(file_.get()) {}
+    std::size_t read(std::span<char> buffer) override { return bytes_.read(buffer); }
+
+  private:
+    UniqueFd file_;
+    FileByteStream bytes_;
+};
+
+std::unique_ptr<progress::ByteStream> streamOf(UniqueFd file) {
+    if (!file)
+        return nullptr;
+    return std::make_unique<OpenProgress>(std::move(file));
+}
+
+class PosixProgressAccess final : public progress::ProgressFileAccess {
+  public:
+    explicit PosixProgressAccess(const std::filesystem::path& path) : path_(&path) {}
+
+    std::unique_ptr<progress::ByteStream> openExisting() override {
+        return streamOf(openExistingProgress(*path_));
+    }
+    std::unique_ptr<progress::ByteStream> openLocked(std::chrono::milliseconds lockWait) override {
+        return streamOf(lockedProgress(*path_, lockWait));
+    }
+    void replace(std::string_view text) override { replaceFile(*path_, text); }
+
+  private:
+    const std::filesystem::path* path_;
+};
+
 }  // namespace
 
 void loadProgress(const std::filesystem::path& path, Progress& into) {
-    UniqueFd file = openExistingProgress(path);
-    if (!file) {
-        saveProgress(path, game::FirstRunProgress);
-        into = game::FirstRunProgress;
-        return;
-    }
-    FileByteStream source(file.get());
-    progress::readProgress(source, into);
-    file.close();
+    PosixProgressAccess file(path);
+    progress::loadProgressFrom(file, into);
 }
 
 void saveProgress(const std::filesystem::path& path, const Progress& progress,
                   std::chrono::milliseconds lockWait) {
-    UniqueFd file = lockedProgress(path, lockWait);
-    // Another game on the same file may have saved more since this one read it: each line of
-    // the file now raises ours (saving then mends a line that holds no number). A file that
-    // cannot be read fails the save and stays as it is: writing blind could lower it.
-    Progress raised = progress;
-    if (file) {
-        FileByteStream source(file.get());
-        raised = progress::raisedBy(source, progress);
-    }
-    replaceFile(path, progress::progressText(raised));
+    PosixProgressAccess file(path);
+    progress::saveProgressTo(file, progress, lockWait);
 }
 
 }  // namespace pellora::progressfile
