@@ -82,6 +82,22 @@ void sendToRoot(Display* display, ::Window window, const char* message,
     XFlush(display);
 }
 
+// A box is neither minimised nor maximised on its own: it stands and falls with the window it
+// blocks. SDL's Motif hints name the frame's decorations alone, which leaves window managers
+// offering every function; these name the functions as well (and the same decorations: a title
+// with its menu and a border, but no buttons for what is not offered).
+void offerOnlyMoveAndClose(Display* display, ::Window window) {
+    constexpr long FunctionsGiven = 1L << 0, DecorationsGiven = 1L << 1;
+    constexpr long FunctionMove = 1L << 2, FunctionClose = 1L << 5;
+    constexpr long DecorateBorder = 1L << 1, DecorateTitle = 1L << 3, DecorateMenu = 1L << 4;
+    // flags, functions, decorations, input mode, status.
+    const long hints[5] = {FunctionsGiven | DecorationsGiven, FunctionMove | FunctionClose,
+                           DecorateBorder | DecorateTitle | DecorateMenu, 0, 0};
+    const Atom motif = atom(display, "_MOTIF_WM_HINTS");
+    XChangeProperty(display, window, motif, motif, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(hints), 5);
+}
+
 // The server time of the player's last key or button press in our windows, and the latest
 // server time of any event: X times are the server's, so only events tell them.
 std::atomic<Time> lastUserTime{0};
@@ -113,6 +129,7 @@ void markAsModalDialog(SDL_Window* window) {
     const Atom state = atom(x->display, "_NET_WM_STATE_MODAL");
     XChangeProperty(x->display, x->window, atom(x->display, "_NET_WM_STATE"), XA_ATOM, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&state), 1);
+    offerOnlyMoveAndClose(x->display, x->window);
     XFlush(x->display);
 }
 

@@ -17,7 +17,8 @@ namespace pellora::ui {
 bool windowManagerRuns(SDL_Window* window);
 
 // Makes a hidden window a modal dialog: the window manager keeps it with the window it is
-// transient for, above it, minimised and restored with it.
+// transient for, above it, minimised and restored with it, and offered to be moved and closed
+// alone.
 void markAsModalDialog(SDL_Window* window);
 
 // The widths of the frame that the window manager will draw around a window.

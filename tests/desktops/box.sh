@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The error box under a window manager: a modal dialog transient for the main window, in the
-# screen's default visual and asking no compositor to step aside, its frame centred on the
-# screen; minimised, it comes back when the main window is activated; Return closes it. A box
+# screen's default visual and asking no compositor to step aside, offering neither minimising nor
+# maximising, its frame centred on the screen; minimised, it comes back when the main window is activated; Return closes it. A box
 # that another program destroys ends as if dismissed and the game goes on; a held Alt+F4 closes
 # the box and nothing else; closing the main window through the window manager while a box is
 # open ends the game with exit code 0.
@@ -70,6 +70,24 @@ grep -q '_NET_WM_STATE_MODAL' <<<"$(window_property "$box" _NET_WM_STATE)" ||
   flaw "the box is not modal: $(window_property "$box" _NET_WM_STATE)"
 owner=$(window_property "$box" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')
 ((owner == window)) || flaw "the box is transient for '$owner', not for the main window $window"
+# A box offers neither minimising nor maximising: its Motif hints name the functions it offers,
+# and a window manager that lists what it allows lists neither. Openbox and KWin keep offering to
+# minimise a dialog whatever its hints say: there the box goes on being minimised with its owner
+# (checked below).
+read -r mflags mfunctions _ < <(window_property "$box" _MOTIF_WM_HINTS | sed -n 's/.*= *//p' | tr -d ',')
+if ((${mflags:-0} & 1)); then
+  # MWM_FUNC_ALL (1) reverses the sense of the others; MINIMIZE is 8, MAXIMIZE 16.
+  ((mfunctions & (1 | 8 | 16))) && flaw "the box's Motif functions $mfunctions offer minimise or maximise"
+else
+  flaw "the box's Motif hints name no functions: $(window_property "$box" _MOTIF_WM_HINTS)"
+fi
+case $WM in
+  openbox | kwin) refused='MAXIMIZE' ;;
+  *) refused='MINIMIZE\|MAXIMIZE' ;;
+esac
+if grep -q "$refused" <<<"$(window_property "$box" _NET_WM_ALLOWED_ACTIONS)"; then
+  flaw "$WM offers more than it should for the box: $(window_property "$box" _NET_WM_ALLOWED_ACTIONS)"
+fi
 echo "box and main window properties checked"
 
 # The box stands centred on the screen (1024 x 768), frame and all.
