@@ -129,7 +129,7 @@ FontSpec DesktopHost::messageFont() const {
 void DesktopHost::showStartupError(const std::exception& error) {
     const auto* own = dynamic_cast<const game::Exception*>(&error);
     const std::string className = own != nullptr ? own->className() : "Exception";
-    const std::string module = platform_.programFilePath().filename().native();
+    const std::string module = platform_.programFileName();
     showStartupError(game::applicationErrorText(
         className, module, reinterpret_cast<std::uintptr_t>(&error), game::errorMessage(error)));
 }

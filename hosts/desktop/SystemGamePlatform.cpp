@@ -2,17 +2,33 @@
 
 #include <cerrno>
 #include <chrono>
+#include <system_error>
 
 #include "game/Errors.h"
 
 namespace pellora::ui {
 
+namespace {
+
+std::filesystem::path readProgramPath(std::error_code& error) {
+    return std::filesystem::read_symlink("/proc/self/exe", error);
+}
+
+}  // namespace
+
 std::filesystem::path SystemGamePlatform::programFilePath() const {
     std::error_code error;
-    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::filesystem::path path = readProgramPath(error);
     if (error)
         throw game::EInOutError::fromErrno(error.value());
     return path;
+}
+
+std::string SystemGamePlatform::programFileName() const {
+    std::error_code error;
+    const std::filesystem::path path = readProgramPath(error);
+    // glibc keeps the last part of the name the program was started by.
+    return error ? std::string(program_invocation_short_name) : path.filename().native();
 }
 
 std::uint64_t SystemGamePlatform::clockSeed() const {
