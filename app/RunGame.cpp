@@ -60,7 +60,10 @@ void runGame(hosts::Host& host, const HostAdditions& additions) {
                                   {room->width - Frame.width, room->height - Frame.height}));
     if (additions)
         additions(loop, form);
-    loop.runWhenIdle([&host, &window] { host.afterFirstFrame(window.host()); });
+    loop.runWhenIdle([&host, &window, &loop, &fonts] {
+        host.afterFirstFrame(window.host());
+        ui::prepareBoxes(loop, fonts);
+    });
     const ui::Size client = form.clientSize();
     window.setFirstPosition(ui::desktopCentredPosition(
         host.desktopBounds(), {client.width + Frame.width, client.height + Frame.height}));

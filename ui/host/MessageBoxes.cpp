@@ -61,4 +61,9 @@ void showErrorBox(EventLoop& loop, FontProvider& fonts, std::string_view text) {
     runBox(loop, fonts, text, true);
 }
 
+void prepareBoxes(EventLoop& loop, FontProvider& fonts) {
+    // The provider keeps what it loads.
+    fonts.font(loop.host().messageFont());
+}
+
 }  // namespace pellora::ui

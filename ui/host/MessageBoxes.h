@@ -18,4 +18,9 @@ void showNotice(EventLoop& loop, FontProvider& fonts, std::string_view text);
 // The same for an error: the stop sign beside the text. The caller has finished the message.
 void showErrorBox(EventLoop& loop, FontProvider& fonts, std::string_view text);
 
+// Loads what every box needs beyond its window: the boxes' font, which on the desktop starts
+// fontconfig, the costliest and riskiest work of a first box. Done once the main window shows,
+// a failure then loses nothing, and the first box (a win's notice) has only its window to make.
+void prepareBoxes(EventLoop& loop, FontProvider& fonts);
+
 }  // namespace pellora::ui
