@@ -27,7 +27,7 @@ void post(std::uint32_t type) {
 
 AudioEvents registerAudioEvents(std::function<void()> quietDriver) {
     return {registeredEventType(), registeredEventType(), SDL_AUDIODEVICEREMOVED,
-            std::move(quietDriver)};
+            registeredEventType(), std::move(quietDriver)};
 }
 
 std::unique_ptr<AudioOutput> SdlAudioOutput::open(const AudioRequest& request,
@@ -37,7 +37,8 @@ std::unique_ptr<AudioOutput> SdlAudioOutput::open(const AudioRequest& request,
         return nullptr;
     if (events.quietDriver)
         events.quietDriver();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    std::optional<AudioSubsystemHold> subsystem = AudioSubsystemHold::take();
+    if (!subsystem)
         return nullptr;
     SDL_AudioSpec wanted{};
     wanted.freq = request.format.rate;
@@ -54,21 +55,19 @@ std::unique_ptr<AudioOutput> SdlAudioOutput::open(const AudioRequest& request,
         SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE |
                                 SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
-    if (id == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (id == 0)
         return nullptr;
-    }
     const AudioFormat format{request.format.sample, obtained.channels, obtained.freq};
     // The device starts paused, so SDL does not call the callback before it has its feed.
     shared->feed.emplace(format);
     SDL_PauseAudioDevice(id, 0);
-    return std::make_unique<SdlAudioOutput>(OpenedKey{}, id, format, std::move(shared));
+    return std::make_unique<SdlAudioOutput>(OpenedKey{}, std::move(*subsystem), id, format,
+                                            std::move(shared));
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
     // Stops the audio thread before the feed it reads goes away.
     SDL_CloseAudioDevice(id_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::unique_ptr<SampleConverter> SdlAudioOutput::converterFrom(const AudioFormat& cue) const {

@@ -9,14 +9,23 @@ namespace pellora::ui {
 SdlCuePlayer::SdlCuePlayer(EventLoop& loop, base::FileAccess& files,
                            std::function<void()> quietDriver)
     : events_(registerAudioEvents(std::move(quietDriver))),
+      lingering_(events_.lullEnded),
       player_(
           {},
-          [events = events_](const AudioRequest& request) {
-              return SdlAudioOutput::open(request, events);
+          [this](const AudioRequest& request) {
+              lingering_.keepUp();
+              std::unique_ptr<AudioOutput> output = SdlAudioOutput::open(request, events_);
+              if (!output)
+                  lingering_.quiet();
+              return output;
           },
           files) {
     loop.onEvent(events_.moreWanted, [this] { player_.refill(); });
-    loop.onEvent(events_.playedOut, [this] { player_.releaseIdleDevice(); });
+    loop.onEvent(events_.playedOut, [this] {
+        player_.releaseIdleDevice();
+        lingering_.quiet();
+    });
+    loop.onEvent(events_.lullEnded, [this] { lingering_.lullEnded(); });
     loop.onEvent(events_.cardRemoved, [this] { player_.releaseIdleDevice(); });
 }
 

@@ -447,6 +447,35 @@ TEST(SdlAudioOutput, SaysNothingWhenThereIsNoSoundCard) {
     EXPECT_EQ(said, "");
 }
 
+// Bringing SDL's audio up reads the audio library's configuration anew; between cues it stays up,
+// and goes once nothing has sounded for a lull, told by an event from SDL's timer.
+TEST(LingeringAudio, KeepsTheSubsystemUpBetweenCuesUntilALull) {
+    quietSdlLog();
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    // Long enough that no stall of a loaded machine between two calls spans half of it.
+    constexpr std::chrono::milliseconds Lull{1000};
+    LingeringAudio lingering(audioEvents().lullEnded, Lull);
+    for (int cue = 0; cue < 2; ++cue) {
+        lingering.keepUp();
+        ASSERT_NE(SdlAudioOutput::open(ExactDevice, audioEvents()), nullptr);
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the subsystem went with cue " << cue;
+        lingering.quiet();
+    }
+    // An end told before the lull is over (a late event of an earlier lull) lets nothing go.
+    lingering.lullEnded();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+    SDL_Event event;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool told = false;
+    while (!told && std::chrono::steady_clock::now() < deadline)
+        told = SDL_WaitEventTimeout(&event, 100) == 1 && event.type == audioEvents().lullEnded;
+    ASSERT_TRUE(told) << "no event told the lull's end";
+    lingering.lullEnded();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
 TEST(CuePlayer, WithoutAnAudioDeviceCuesAreSilentAndHarmless) {
     quietSdlLog();
     const TempFolder folder;
