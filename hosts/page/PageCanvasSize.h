@@ -1,17 +1,18 @@
 #pragma once
 
+#include "ui/gfx/Geometry.h"
+
 struct SDL_Window;
 
 namespace pellora::ui {
 
-// SDL sizes the canvas's own pixels by the canvas's size on the page, in the page's pixels,
-// which the browser stretches over more of the screen's pixels on a HiDPI screen or when zoomed,
-// and blurs. Sizing the window in the screen's pixels instead keeps one canvas pixel for each of
-// the screen's, and SDL then reports the pointer in them too. Where the ratio is 1 nothing
-// changes. Returns true when the window was resized: its new size follows as a size event.
-bool fitCanvasToScreenPixels(SDL_Window* window);
+// The canvas has the game window's own size in its own pixels, whatever the page's size; the
+// page shows it whole and centred at the largest size its room allows (index.html). The game
+// is laid out at the density that makes its window fill that room at one canvas pixel for each
+// of the screen's (PageDensity.cpp): sharp, and as large as the screen allows.
+void sizeCanvasTo(SDL_Window* window, Size clientSize);
 
-// The density the canvas is laid out at (see PageDensity.cpp).
-int pageScreenDensity();
+// The density at which a layout `laidOut` large at 96 dpi fills the page (see PageDensity.cpp).
+int pageScreenDensity(Size laidOut);
 
 }  // namespace pellora::ui

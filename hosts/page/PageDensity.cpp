@@ -1,20 +1,24 @@
+#include <emscripten/emscripten.h>
+
 #include "hosts/page/PageCanvasSize.h"
+#include "ui/toolkit/DensityScaling.h"
 
-#include <emscripten/html5.h>
+// The page's room is its layout viewport, which the browser's pinch-zoom leaves alone (a pinch
+// only magnifies what is laid out), in the screen's pixels: the page's pixels times the device
+// pixel ratio, which a HiDPI screen and the browser's zoom set. A page of 96 pixels per inch at
+// a ratio r is a screen of 96 × r dpi, so the game at the density that fits its 96-dpi layout
+// into the room is the 96-dpi game enlarged to fill the page.
+EM_JS(double, pageRoomWidth, (), {
+    return document.documentElement.clientWidth * (globalThis.devicePixelRatio || 1);
+});
+EM_JS(double, pageRoomHeight, (), {
+    return document.documentElement.clientHeight * (globalThis.devicePixelRatio || 1);
+});
 
-#include <cmath>
-
-// The page's canvas has one pixel for each of the screen's (see PageCanvasSize.h), so the screen's
-// density is the browser's pixels per inch, 96, times its device pixel ratio: a HiDPI screen or
-// the browser's zoom gives the layout that a desktop set to that density shows.
 namespace pellora::ui {
 
-int pageScreenDensity() {
-    constexpr int PagePixelsPerInch = 96;
-    const double ratio = emscripten_get_device_pixel_ratio();
-    if (!(ratio > 0))
-        return PagePixelsPerInch;
-    return static_cast<int>(std::lround(PagePixelsPerInch * ratio));
+int pageScreenDensity(Size laidOut) {
+    return fittingDensity(laidOut, pageRoomWidth(), pageRoomHeight());
 }
 
 }  // namespace pellora::ui

@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "hosts/page/PageCanvasSize.h"
 #include "hosts/page/PageClosing.h"
 #include "hosts/page/PageEventWait.h"
 #include "hosts/page/PageFiles.h"
@@ -84,17 +83,10 @@ HostEvent PageHost::translated(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
             exposeAll();
             return {};
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            // SDL sizes the canvas in the page's pixels whenever the page changes size; the
-            // size in the screen's pixels follows at once. The window's size now, not the
-            // event's: a size event may be older than the last fitting.
-            if (fitCanvasToScreenPixels(game->handle()))
-                return {};
-            Size size;
-            SDL_GetWindowSize(game->handle(), &size.width, &size.height);
-            return {
-                .kind = HostEvent::Kind::Form, .window = game->id(), .form = events::Resize{size}};
-        }
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // Only the program sizes the canvas, to the game's own size, which the page's size
+            // never changes (PageCanvasSize.h): the event tells nothing new.
+            return {};
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_LEAVE: {

@@ -23,9 +23,10 @@ SDL_Window* createCanvasWindow(const std::string& caption, Size clientSize,
     // also sleep after every frame it shows, deep inside the painting, which would keep the
     // whole painting code ready to sleep and cost a trip through the browser each time.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
-    SDL_Window* window = createSdlWindow(caption, clientSize, style);
-    fitCanvasToScreenPixels(window);
-    return window;
+    // The page's size never resizes the game's window (PageCanvasSize.h): SDL would resize the
+    // canvas of a resizable window to the page's whenever the page changes size.
+    style.resizable = false;
+    return createSdlWindow(caption, clientSize, style);
 }
 
 }  // namespace
@@ -37,6 +38,7 @@ PageWindow::PageWindow(PageHost& host, hosts::WindowContents& contents, const st
       window_(host.layers().empty() ? createCanvasWindow(caption, clientSize, style)
                                     : host.layers().front()->handle()),
       id_(host.layers().empty() ? SDL_GetWindowID(window_) : host.nextBoxId()),
+      laidOut_(clientSize),
       surface_(window_) {
     host_->layers().push_back(this);
 }
@@ -109,6 +111,8 @@ bool PageWindow::show() {
     }
     placed_ = true;
     if (game) {
+        // By now the game has its size at the page's density.
+        sizeCanvasTo(window_, contents_->form().clientSize());
         SDL_ShowWindow(window_);
     } else {
         // The window below loses the focus to the new one, as it would on the desktop.
@@ -196,7 +200,7 @@ void PageWindow::showAsItIs() {
 }
 
 int PageWindow::screenDensity() const {
-    return pageScreenDensity();
+    return pageScreenDensity(laidOut_);
 }
 
 }  // namespace pellora::ui

@@ -56,6 +56,7 @@ class PageWindow final : public hosts::HostWindow {
     void showFrame() override;
     void showAsItIs() override;
 
+    // The density that makes the game's window fill the page (PageCanvasSize.h).
     int screenDensity() const override;
 
     // Draws what the window shows in `area`, frame and client area, once it shows.
@@ -71,6 +72,7 @@ class PageWindow final : public hosts::HostWindow {
     hosts::WindowContents* contents_;
     SDL_Window* window_ = nullptr;
     std::uint32_t id_ = 0;
+    Size laidOut_;         // the size asked for at 96 dpi, which the page's density fits to it
     Bitmap frame_;         // empty for the game's window
     Point clientInFrame_;  // where the client area stands in the frame
     Point frameAt_;        // on the canvas, once placed

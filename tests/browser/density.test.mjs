@@ -1,8 +1,8 @@
 // On a screen with r device pixels to each of the page's pixels (a HiDPI screen, or the browser
-// zoomed) the page shows, sharp, what the desktop's window shows on a desktop set to 96 × r dpi
-// with as many pixels: one canvas pixel for each of the screen's, the whole game enlarged by r.
-// A click lands where it was made: START deals; and a wider page stays sharp. (The desktop's
-// own density test checks that window against the game at 96 dpi.)
+// zoomed) a page of the game's 96-dpi size shows, sharp, what the desktop's window shows on a
+// desktop set to 96 × r dpi: one canvas pixel for each of the screen's, the whole game enlarged
+// by r. A click lands where it was made: START deals. (The desktop's own density test checks
+// that window against the game at 96 dpi; page_fit.test.mjs the pages of other sizes.)
 //
 //   node density.test.mjs PAGE_DIR PLAN_TOOL DESKTOP_GAME_DIR
 import assert from "node:assert/strict";
@@ -18,14 +18,11 @@ for (const ratio of [1.25, 1.5, 2, 3]) {
        async () => {
     const game = { ...pins, dpi: 96 * ratio };
     const viewport = { width: 802, height: 535, deviceScaleFactor: ratio };
-    // The canvas has the whole device pixels the page's pixels cover.
-    const canvasSize = [Math.floor(802 * ratio), Math.floor(535 * ratio)];
-    const screenSize = `size:${canvasSize[0]}x${canvasSize[1]}`;
-    const first = planGame({ ...game, steps: [screenSize] });
-    const started = planGame({ ...game, steps: [screenSize, "click:B_start"] });
+    // The canvas is the game's window at that density, each length rounded to whole pixels.
+    const canvasSize = [Math.round(802 * ratio), Math.round(535 * ratio)];
+    const first = planGame({ ...game, steps: [] });
+    const started = planGame({ ...game, steps: ["click:B_start"] });
     assert.notDeepEqual(started.picture, first.picture, "START deals anew");
-    const widened = ratio === 2 &&
-        planGame({ ...game, steps: [screenSize, "click:B_start", "size:2000x1300"] });
     const server = await serveFolder(pageDir);
     const chromium = await launchBrowser();
     try {
@@ -36,15 +33,8 @@ for (const ratio of [1.25, 1.5, 2, 3]) {
         return [canvas.width, canvas.height];
       }), canvasSize, "the canvas's own pixels are the screen's");
       await expectPicture(page, first.picture);
-      // The page has the screen's size already (a fractional one cannot be set again in whole
-      // page pixels): only what follows it is played.
-      assert.match(started.script[0], /^size /);
-      await playScript(page, started.script.slice(1), { pixelRatio: ratio });
+      await playScript(page, started.script);
       await expectPicture(page, started.picture);
-      if (widened) {
-        await playScript(page, widened.script.slice(started.script.length), { pixelRatio: ratio });
-        await expectPicture(page, widened.picture);
-      }
       assert.deepEqual(page.problems, []);
     } finally {
       await chromium.close();

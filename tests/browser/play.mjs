@@ -66,27 +66,27 @@ export async function answerBox(page, text, { timeout = 30000, holdEnter = false
   if (holdEnter) await page.keyboard.up("Enter");
 }
 
-// Does on the page what the script says the desktop's player did, box by box. The script counts
-// the window's pixels, which are the screen's: with a PIXEL_RATIO other than 1 the page's own
-// pixels are that many times larger. HOLD_ENTER holds Enter over each box (see answerBox).
-export async function playScript(page, script, { pixelRatio = 1, holdEnter = false } = {}) {
+// Where the canvas's pixel (X, Y) stands on the page, in the page's pixels: the page shows the
+// canvas centred, at whatever size fits its room.
+export function pageSpotOf(page, x, y) {
+  return page.evaluate((px, py) => {
+    const canvas = document.querySelector("canvas");
+    const shown = canvas.getBoundingClientRect();
+    return [shown.left + px * shown.width / canvas.width, shown.top + py * shown.height / canvas.height];
+  }, x, y);
+}
+
+// Does on the page what the script says the desktop's player did, box by box: its clicks count
+// the window's pixels, which are the canvas's. TAPS taps where the script clicks, on a page that
+// emulates touch. HOLD_ENTER holds Enter over each box (see answerBox).
+export async function playScript(page, script, { taps = false, holdEnter = false } = {}) {
   for (const line of script) {
     const [what, ...rest] = line.split(" ");
     if (what === "click") {
-      await page.mouse.click(Number(rest[0]) / pixelRatio, Number(rest[1]) / pixelRatio);
+      const [x, y] = await pageSpotOf(page, Number(rest[0]), Number(rest[1]));
+      await (taps ? page.touchscreen.tap(x, y) : page.mouse.click(x, y));
     } else if (what === "key") {
       await page.keyboard.press(rest[0]);
-    } else if (what === "size") {
-      // The page is the window: its viewport sizes the canvas. The browser tells the page of
-      // its new size after the viewport has changed; a click sent before that would be placed
-      // by the old size, so the script goes on once the canvas has the new one.
-      const [width, height] = [Number(rest[0]), Number(rest[1])];
-      await page.setViewport({ width: width / pixelRatio, height: height / pixelRatio,
-                               deviceScaleFactor: pixelRatio });
-      await page.waitForFunction((w, h) => {
-        const canvas = document.querySelector("canvas");
-        return canvas.width === w && canvas.height === h;
-      }, { timeout: 30000 }, width, height);
     } else if (what === "notice" || what === "error") {
       await answerBox(page, rest.join(" "), { holdEnter });
     } else {

@@ -1,8 +1,7 @@
 // Games played on the page as on the desktop, each compared pixel for pixel with the desktop's
 // window at the end, and its stored progress with the desktop's progress file: a lost game, the
 // level steps (from progress that unlocks three levels), keyboard play and a game won from the
-// keyboard alone, and the page widened
-// (the strips widen) and made too low (a scroll bar appears), with a move in between.
+// keyboard alone. (The page resized: page_fit.test.mjs.)
 //
 //   node played_game.test.mjs PAGE_DIR PLAN_TOOL DESKTOP_GAME_DIR
 import assert from "node:assert/strict";
@@ -26,8 +25,6 @@ const games = [
     steps: ["key:Tab", "keywin", "key:KeyQ", "key:Minus", "key:Equal", "key:NumpadSubtract",
             "key:NumpadAdd", "key:KeyN", "key:Numpad0", "key:Numpad7"],
     expectBox: "notice CONGRATULATIONS!!!" },
-  { name: "a widened and a narrowed page",
-    steps: ["size:1000x700", "click:B_start", "size:700x400"] },
 ];
 
 // Where the page stands and what has its focus: keys the game takes neither scroll nor move it.

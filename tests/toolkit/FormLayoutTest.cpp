@@ -171,6 +171,36 @@ TEST(DensityScalingTest, ScalesEdgesFontsAndTheWindowByTheDensity) {
     EXPECT_EQ(layout.form.densityScale(), (DensityScale{3, 2}));
 }
 
+TEST(DensityScalingTest, FittingDensityIsTheLargestThatKeepsTheLayoutWhole) {
+    constexpr Size Game{802, 535};
+    struct Case {
+        double width, height;
+        int dpi;
+    };
+    for (const Case c : {
+             Case{802, 535, 96},         // the layout's own size
+             Case{1002.5, 668.75, 120},  // exactly 1.25 times, in fractional pixels
+             Case{1920, 1080, 193},      // the height decides
+             Case{3840, 2160, 387},      // and on a 4K monitor
+             Case{1170, 2532, 140},      // a phone upright at a ratio of 3: the width decides
+             Case{2532, 1170, 209},      // and on its side
+             Case{801, 535, 95},         // a pixel too narrow for 96 dpi
+             Case{200, 150, 48},         // never below legible
+             Case{0, 535, 96},           // a page not laid out yet
+         }) {
+        const int dpi = fittingDensity(Game, c.width, c.height);
+        EXPECT_EQ(dpi, c.dpi) << c.width << " x " << c.height;
+        if (dpi > 48 && c.width > 0) {
+            // The game at that density is whole within the room, to the rounding of a length.
+            EXPECT_LE(scaleRounded(Game.width, dpi, 96), c.width + 0.5);
+            EXPECT_LE(scaleRounded(Game.height, dpi, 96), c.height + 0.5);
+            EXPECT_TRUE(Game.width * (dpi + 1) / 96.0 > c.width ||
+                        Game.height * (dpi + 1) / 96.0 > c.height)
+                << "one more dot per inch no longer fits";
+        }
+    }
+}
+
 TEST(ImageTest, DrawsThePictureUnscaledFromItsCornerAndLetsTheRestShowThrough) {
     Application app{"t"};
     Form form{"f", app};

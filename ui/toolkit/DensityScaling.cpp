@@ -1,6 +1,7 @@
 #include "ui/toolkit/DensityScaling.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "ui/toolkit/Form.h"
@@ -66,6 +67,18 @@ Size openingClientSize(Size scaled, Size laidOut, Size room) {
     };
     return {fit(scaled.width, laidOut.width, room.width),
             fit(scaled.height, laidOut.height, room.height)};
+}
+
+int fittingDensity(Size laidOut, double roomWidth, double roomHeight) {
+    constexpr int LayoutDpi = 96;
+    constexpr int LeastDpi = 48;
+    if (laidOut.width <= 0 || laidOut.height <= 0 || !(roomWidth > 0) || !(roomHeight > 0))
+        return LayoutDpi;
+    const double scale = std::min(roomWidth / laidOut.width, roomHeight / laidOut.height);
+    // A hair above the product: a room of exactly 1.25 times the layout is 120 dpi, not 119.
+    constexpr double Hair = 1e-9;
+    const double dpi = std::floor(LayoutDpi * scale + Hair);
+    return std::max(LeastDpi, static_cast<int>(std::min(dpi, 100.0 * LayoutDpi)));
 }
 
 }  // namespace pellora::ui

@@ -24,4 +24,11 @@ void scaleForDensity(Form& form, FontProvider& fonts, int screenDpi);
 // smaller than at 96 dpi, where the window's size is the layout's whatever the screen.
 Size openingClientSize(Size scaled, Size laidOut, Size room);
 
+// The highest density, in whole dots per inch, at which a layout `laidOut` large at 96 dpi is
+// whole within `roomWidth` × `roomHeight` screen pixels (fractions of a pixel count: a page's
+// size times its pixel ratio), but never below 48 dpi, where text stops being legible: a room
+// smaller still shows the game shrunk by other means. The game's size at that density rounds
+// each length to the nearest pixel, so it may stand half a pixel beyond a fractional room.
+int fittingDensity(Size laidOut, double roomWidth, double roomHeight);
+
 }  // namespace pellora::ui
