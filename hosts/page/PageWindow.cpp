@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "hosts/page/PageBoxFrame.h"
+#include "hosts/page/PageCanvasPaint.h"
 #include "hosts/page/PageCanvasSize.h"
 #include "hosts/page/PageHost.h"
 #include "hosts/page/PageSignals.h"
@@ -128,6 +129,7 @@ SDL_Surface* PageWindow::surface() {
     SDL_Surface* surface = surface_.get(&replaced);
     if (surface != nullptr && replaced)
         host_->exposeAll();
+    shown_ = surface;
     return surface;
 }
 
@@ -180,7 +182,7 @@ void PageWindow::present(const std::vector<Rect>& rects) {
         drawLayersAbove(*canvasSurface, host_->layers(), this, r);
         onCanvas.push_back(r);
     }
-    showSurfaceRects(window_, *canvasSurface, onCanvas);
+    paintCanvasRects(window_, *canvasSurface, onCanvas);
 }
 
 void PageWindow::showFrame() {
@@ -190,13 +192,15 @@ void PageWindow::showFrame() {
         const Rect frame = frameRect();
         copyToSurface(*canvasSurface, frame_, frameAt_, frame);
         drawLayersAbove(*canvasSurface, host_->layers(), this, frame);
-        showSurfaceRects(window_, *canvasSurface, {frame});
+        paintCanvasRects(window_, *canvasSurface, {frame});
     }
 }
 
 void PageWindow::showAsItIs() {
-    if (contents_->shown())
-        surface_.showAsItIs();
+    // The surface last painted, not asked for anew: asking could replace it under a painting
+    // that is under way.
+    if (contents_->shown() && shown_ != nullptr)
+        paintCanvasRects(window_, *shown_, {{0, 0, shown_->w, shown_->h}});
 }
 
 int PageWindow::screenDensity() const {

@@ -80,6 +80,7 @@ class PageWindow final : public hosts::HostWindow {
     bool placed_ = false;
     bool announced_ = false;
     WindowSurface surface_;
+    SDL_Surface* shown_ = nullptr;  // the canvas's surface as last painted
     std::optional<Point> firstPosition_;
     std::optional<Rect> pendingFrameCentre_;
 };
