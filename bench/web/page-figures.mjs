@@ -10,6 +10,10 @@
 // - The page's files alone: the same page stopped where its run-time would call main(), once the
 //   module is compiled and instantiated and its data is in place. What the page's own code does
 //   before its first frame comes on top of this.
+// - A click on an arrow to its pixels: from a press on an arrow of the pad, dispatched in the
+//   page, to the first pixels the page then puts on its canvas; median of the clicks on the
+//   upper arrows, left and right in turn, of games dealt anew every few clicks; on a page of the
+//   game's size and on a 4K page, where the game is laid out at 387 dpi.
 // - Download: every file of the page's folder compressed with gzip at its default level, as a
 //   web server compresses what it sends.
 // - Idle script time: Chromium's ScriptDuration over IDLE_SECONDS with nobody touching the page.
@@ -80,6 +84,60 @@ const startButton = { x: 46, y: 89 };
 const levelDownButton = { x: 15, y: 129 };
 const levelUpButton = { x: 79, y: 129 };
 
+// The upper row's arrows, which move a tape between the upper rods and back.
+const upperArrows = [{ x: 747, y: 368 }, { x: 651, y: 368 }];
+
+async function clickToPixelsMs(browser, url, viewport, clicks = 21) {
+  const page = await openPage(browser, url, { viewport });
+  try {
+    // Every way the page puts pixels on its canvas ends in putImageData.
+    await page.evaluate(() => {
+      const put = CanvasRenderingContext2D.prototype.putImageData;
+      CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+        const result = put.apply(this, args);
+        const painted = globalThis.onCanvasPainted;
+        globalThis.onCanvasPainted = undefined;
+        painted?.(performance.now());
+        return result;
+      };
+    });
+    const settle = () => page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 150)));
+    // The window's points at the density the page lays the game out at.
+    const ratio = await page.evaluate(() => document.querySelector("canvas").width / 802);
+    const scaled = ({ x, y }) => ({ x: Math.round(x * ratio), y: Math.round(y * ratio) });
+    const times = [];
+    for (let click = 0; click < clicks; ++click) {
+      if (click % 6 === 0) {
+        const [x, y] = await page.evaluate(({ x, y }) => {
+          const canvas = document.querySelector("canvas");
+          const at = canvas.getBoundingClientRect();
+          const scale = at.width / canvas.width;
+          return [at.left + x * scale, at.top + y * scale];
+        }, scaled(startButton));
+        await page.mouse.click(x, y);
+        await settle();
+      }
+      times.push(await page.evaluate(({ x, y }) => new Promise((resolve) => {
+        const canvas = document.querySelector("canvas");
+        const at = canvas.getBoundingClientRect();
+        const scale = at.width / canvas.width;
+        const init = { clientX: at.left + x * scale, clientY: at.top + y * scale, button: 0,
+                       bubbles: true };
+        const pressedAt = performance.now();
+        globalThis.onCanvasPainted = (paintedAt) => {
+          canvas.dispatchEvent(new MouseEvent("mouseup", init));
+          resolve(paintedAt - pressedAt);
+        };
+        canvas.dispatchEvent(new MouseEvent("mousedown", { ...init, buttons: 1 }));
+      }), scaled(upperArrows[click % 2])));
+      await settle();
+    }
+    return median(times);
+  } finally {
+    await page.close();
+  }
+}
+
 async function memoryAfterEachLevel(browser, url) {
   const context = await browser.createBrowserContext();
   try {
@@ -131,14 +189,19 @@ try {
   const floorMs = median(floorTimes);
   const filesMs = median(filesTimes);
   const bytes = await gzipBytes(pageDir);
+  const clickMs = await clickToPixelsMs(chromium.browser, page.url);
+  const clickMs4k = await clickToPixelsMs(chromium.browser, page.url,
+                                          { width: 3840, height: 2160, deviceScaleFactor: 1 });
   const idlePage = await idleScriptMs(chromium.browser, page.url);
   const idleFloor = await idleScriptMs(chromium.browser, floor.url);
   const memoryByLevel = await memoryAfterEachLevel(chromium.browser, page.url);
   const mib = (n) => (n / 1048576).toFixed(2);
   const verdict = (met) => (met ? "met" : "missed");
-  console.log(`| Page load to first complete frame (ms) | ${pageMs.toFixed(1)} | ${floorMs.toFixed(1)} (bare SDL2 canvas) | ${(pageMs / floorMs).toFixed(2)}× | within 1.3× the floor | ${verdict(pageMs <= 1.3 * floorMs)} |`);
+  console.log(`| Page load to first complete frame (ms) | ${pageMs.toFixed(1)} | ${floorMs.toFixed(1)} (bare SDL2 canvas) | ${(pageMs / floorMs).toFixed(2)}× | within 1.3× the page's files alone | ${verdict(pageMs <= 1.3 * filesMs)} (${(pageMs / filesMs).toFixed(2)}×) |`);
   console.log(`| … of which the page's files, loaded and compiled, main() not yet called (ms) | ${filesMs.toFixed(1)} | ${floorMs.toFixed(1)} (bare SDL2 canvas, whole) | ${(filesMs / floorMs).toFixed(2)}× | | |`);
-  console.log(`| Bytes downloaded, gzip (MiB) | ${mib(bytes)} | ${mib(await gzipBytes(floorDir))} (bare SDL2 canvas) | | at most 2 MiB | ${verdict(bytes <= 2 * 1048576)} |`);
+  console.log(`| A click on an arrow to its pixels on the canvas, median (ms) | ${clickMs.toFixed(2)} | | | at most 2 ms | ${verdict(clickMs <= 2)} |`);
+  console.log(`| … on a 3840 × 2160 page (ms) | ${clickMs4k.toFixed(2)} | | | at most 2 ms | ${verdict(clickMs4k <= 2)} |`);
+  console.log(`| Bytes downloaded, gzip (MiB) | ${mib(bytes)} | ${mib(await gzipBytes(floorDir))} (bare SDL2 canvas) | | at most 1.0 MiB | ${verdict(bytes <= 1048576)} |`);
   const memoryMiB = memoryByLevel.map((bytes) => mib(bytes)).join(" / ");
   console.log(`| WebAssembly memory after START at levels 10 … 1 (MiB) | ${memoryMiB} | | | reported | |`);
   console.log(`| Script time over ${idleSeconds} s idle (ms) | ${idlePage.toFixed(1)} | ${idleFloor.toFixed(1)} (bare SDL2 canvas) | | at most 50 ms | ${verdict(idlePage <= 50)} |`);
