@@ -105,6 +105,7 @@ for (const { width, height, dpi } of [{ width: 1920, height: 1080, dpi: 193 },
                                       { width: 3840, height: 2160, dpi: 387 }]) {
   test(`a ${width} × ${height} page is filled by the game at ${dpi} dpi`, async () => {
     const first = planGame({ ...pins, dpi, steps: [] });
+    const stepped = planGame({ ...pins, dpi, steps: ["click:SpeedButton2"] });
     const server = await serveFolder(pageDir);
     const chromium = await launchBrowser();
     try {
@@ -115,6 +116,20 @@ for (const { width, height, dpi } of [{ width: 1920, height: 1080, dpi: 193 },
       assertFits(shown, `${width} × ${height}`);
       assert.deepEqual([shown.right - shown.left, shown.bottom - shown.top],
                        [shown.width, shown.height], "not sharp");
+      // A level step puts on the canvas only what it changed: the step's button and the level.
+      await page.evaluate(() => {
+        globalThis.paintedArea = 0;
+        const put = CanvasRenderingContext2D.prototype.putImageData;
+        CanvasRenderingContext2D.prototype.putImageData = function (image, ...place) {
+          globalThis.paintedArea += place.length === 6 ? place[4] * place[5] : image.width * image.height;
+          return put.call(this, image, ...place);
+        };
+      });
+      await playScript(page, stepped.script);
+      await expectPicture(page, stepped.picture);
+      const painted = await page.evaluate(() => globalThis.paintedArea);
+      assert.ok(painted > 0 && painted < 0.05 * shown.width * shown.height,
+                `${painted} pixels put for a level step`);
       assert.deepEqual(page.problems, []);
     } finally {
       await chromium.close();
