@@ -16,6 +16,7 @@
 #include "hosts/page/PageSignals.h"
 #include "hosts/page/PageWindow.h"
 #include "hosts/sdl/SdlEvents.h"
+#include "ui/toolkit/DensityScaling.h"
 
 namespace pellora::ui {
 
@@ -107,7 +108,12 @@ void PageHost::waitForSdlEvent(SDL_Event& event) {
 }
 
 FontSpec PageHost::messageFont() const {
-    return {"sans-serif", 12, false};
+    // A box's text is as large beside the game as at 96 dpi, at whatever density the game is
+    // laid out to fill the page: on a phone that is all that keeps it legible.
+    constexpr int LayoutDpi = 96;
+    constexpr int Height = 12;
+    const int dpi = layers_.empty() ? LayoutDpi : layers_.front()->screenDensity();
+    return {"sans-serif", scaleRounded(Height, dpi, LayoutDpi), false};
 }
 
 void PageHost::showStartupError(const std::exception& error) {

@@ -204,7 +204,9 @@ void PageWindow::showAsItIs() {
 }
 
 int PageWindow::screenDensity() const {
-    return pageScreenDensity(laidOut_);
+    if (!density_)
+        density_ = pageScreenDensity(laidOut_);
+    return *density_;
 }
 
 }  // namespace pellora::ui

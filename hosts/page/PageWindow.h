@@ -56,7 +56,9 @@ class PageWindow final : public hosts::HostWindow {
     void showFrame() override;
     void showAsItIs() override;
 
-    // The density that makes the game's window fill the page (PageCanvasSize.h).
+    // The density that makes the game's window fill the page (PageCanvasSize.h), as the page
+    // was when first asked: the game is laid out at it once, and the page only shows it larger
+    // or smaller after.
     int screenDensity() const override;
 
     // Draws what the window shows in `area`, frame and client area, once it shows.
@@ -72,7 +74,8 @@ class PageWindow final : public hosts::HostWindow {
     hosts::WindowContents* contents_;
     SDL_Window* window_ = nullptr;
     std::uint32_t id_ = 0;
-    Size laidOut_;         // the size asked for at 96 dpi, which the page's density fits to it
+    Size laidOut_;  // the size asked for at 96 dpi, which the page's density fits to it
+    mutable std::optional<int> density_;
     Bitmap frame_;         // empty for the game's window
     Point clientInFrame_;  // where the client area stands in the frame
     Point frameAt_;        // on the canvas, once placed
