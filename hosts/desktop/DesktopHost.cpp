@@ -79,6 +79,7 @@ void DesktopHost::awaitDisplay() {
 }
 
 void DesktopHost::watchDisplay() {
+    preferSoftwareSurfaces();
     watchForLostWindows();
 }
 

@@ -46,8 +46,11 @@ void DesktopWindow::centreFrameOn(const Rect& area) {
 
 void DesktopWindow::frameAsBox(HostWindow* owner, FontProvider&, std::string_view,
                                std::string_view) {
-    if (owner != nullptr)
-        SDL_SetWindowModalFor(handle(), static_cast<DesktopWindow*>(owner)->handle());
+    if (owner == nullptr)
+        return;
+    auto* const blocked = static_cast<DesktopWindow*>(owner);
+    if (SDL_SetWindowModalFor(handle(), blocked->handle()) != 0)
+        modalOwnerUntold_ = blocked;
 }
 
 bool DesktopWindow::show() {
@@ -56,6 +59,9 @@ bool DesktopWindow::show() {
     announceUserTime(handle());
     // Where no window manager runs, SDL gives the window the focus once it is mapped.
     SDL_ShowWindow(handle());
+    if (modalOwnerUntold_ != nullptr &&
+        SDL_SetWindowModalFor(handle(), modalOwnerUntold_->handle()) == 0)
+        modalOwnerUntold_ = nullptr;
     if (!placed_)
         placeMappedFrame();
     placed_ = true;

@@ -29,7 +29,9 @@ class DesktopWindow final : public SdlWindow {
     // may answer with none at all), so the frame is centred again with the size it has once the
     // window is mapped.
     void centreFrameOn(const Rect& area) override;
-    // A box is made modal for the window it blocks; the window manager frames it.
+    // A box is made modal for the window it blocks; the window manager frames it. X11 has it so
+    // before the box is mapped, for the window manager to see as it maps it; a Wayland compositor
+    // hears of the parent only once the box is shown, when SDL has made its toplevel.
     void frameAsBox(HostWindow* owner, FontProvider& fonts, std::string_view caption,
                     std::string_view text) override;
 
@@ -54,6 +56,8 @@ class DesktopWindow final : public SdlWindow {
     bool placed_ = false;
     bool lost_ = false;
     std::optional<Point> firstPosition_;
+    // The window this box blocks while the driver has still to be told so.
+    DesktopWindow* modalOwnerUntold_ = nullptr;
     // Where the frame is to be centred, once the window manager tells its true size.
     std::optional<Rect> pendingFrameCentre_;
 };

@@ -46,6 +46,7 @@ PageHost::PageHost()
 void PageHost::openDisplay(hosts::DisplayOpening) {
     setSdlVideoHints();
     openSdlVideo();
+    preferSoftwareSurfaces();
 }
 
 void PageHost::closeDisplay() {

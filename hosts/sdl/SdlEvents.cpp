@@ -66,6 +66,13 @@ HostEvent untargetedEventOf(const SDL_Event& event, Point origin) {
     }
 }
 
+// The video drivers that draw a window's surface without GL.
+bool drawsSurfacesInSoftware(const char* driver) {
+    const std::string name = driver != nullptr ? driver : "";
+    return name == "x11" || name == "windows" || name == "emscripten" || name == "offscreen" ||
+           name == "dummy";
+}
+
 bool showsNothing(const char* driver) {
     const std::string name = driver != nullptr ? driver : "";
     return name == "offscreen" || name == "dummy";
@@ -118,8 +125,12 @@ std::vector<HostEvent> peekLongWorkEvents() {
 }
 
 void setSdlVideoHints() {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+}
+
+void preferSoftwareSurfaces() {
+    if (drawsSurfacesInSoftware(SDL_GetCurrentVideoDriver()))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 void openSdlVideo() {

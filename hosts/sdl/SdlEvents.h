@@ -23,10 +23,15 @@ hosts::HostEvent hostEventOf(const SDL_Event& event, Point origin = {});
 // The close requests, exposures and requests to quit that SDL has for the program, left queued.
 std::vector<hosts::HostEvent> peekLongWorkEvents();
 
-// What both hosts want of SDL's video: the software path, which keeps every pixel exact and
-// spares loading a GL driver, and the program's own say over when it ends. Set on the program's
-// thread, before the video starts.
+// What both hosts want of SDL's video before it starts: the program's own say over when it ends.
+// Set on the program's thread.
 void setSdlVideoHints();
+// Once the video has started, on the program's thread: the software path, which keeps every
+// pixel exact and spares loading a GL driver, wherever the driver draws a window's surface itself.
+// SDL reads the hint when it makes the first window's surface, so the driver is known by then.
+// SDL 2.26's Wayland driver has no surface of its own: kept off GL, its windows get none and never
+// show.
+void preferSoftwareSurfaces();
 // Starts SDL's video; throws std::runtime_error when there is no display (a driver that shows
 // nothing is taken only when asked for by name). Runs on whichever thread opens the display:
 // SDL keeps its error text for the thread that had the error.
