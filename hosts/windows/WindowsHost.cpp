@@ -26,6 +26,7 @@ WindowsHost::WindowsHost(std::optional<std::uint64_t> seed, std::optional<base::
 void WindowsHost::openDisplay(hosts::DisplayOpening) {
     setSdlVideoHints();
     openSdlVideo();
+    preferSoftwareSurfaces();
 }
 
 void WindowsHost::closeDisplay() {
