@@ -6,19 +6,21 @@
 // alone, and each host is one folder under hosts/ that implements it. A new host is one more
 // folder.
 //
-// Implemented by each host (hosts/desktop: SDL on X11; hosts/page: SDL on a page's canvas):
+// Implemented by each host (hosts/desktop: SDL on X11; hosts/page: SDL on a page's canvas;
+// hosts/windows: SDL on Windows); those marked * have a default that most hosts keep:
 //
-//   Host::openDisplay, awaitDisplay, closeDisplay  the display, opened at once or meanwhile
+//   Host::openDisplay, closeDisplay  the display, opened at once or meanwhile
+//   Host::awaitingDisplay, displayStillOpening, awaitDisplay *   a display opened meanwhile
 //   Host::openWindow                 a window, made hidden: a HostWindow
 //   Host::pollEvent, waitEvent       the next event, translated to the toolkit's WindowEvent
 //                                    or one of the few HostEvent kinds only a host reports
 //   Host::peekDuringLongWork         what a long decoding answers without taking it
-//   Host::isRepeat                   whether a key press is a held key's repeat
+//   Host::isRepeat *                 whether a key press is a held key's repeat
 //   Host::capturePointer             presses that go on reaching the window held outside it
 //   Host::desktopBounds, firstDisplayBounds   where windows and boxes are placed
 //   Host::messageFont                the font of message boxes
 //   Host::showStartupError           an error before the event loop runs
-//   Host::quietAudioDriver           the audio driver's complaints about a missing card
+//   Host::quietAudioDriver *         the audio driver's complaints about a missing card
 //   Host::watchSessionEnd            the last words when the session ends under the game
 //   Host::afterFirstFrame            the host's own work once the first frame is shown
 //   GameHost::platform               the program's file, the clock's seed, files that come later
@@ -173,11 +175,12 @@ class Host : public GameHost {
     // Opens the display, at once or (Meanwhile) on a thread of its own; throws
     // std::runtime_error when there is none (opened Meanwhile: awaitDisplay throws it).
     virtual void openDisplay(DisplayOpening opening) = 0;
-    // True from opening the display Meanwhile until awaitDisplay.
-    virtual bool awaitingDisplay() const = 0;
+    // True from opening the display Meanwhile until awaitDisplay. A host whose display is there
+    // as soon as it is opened (the page, Windows) keeps the answers given here.
+    virtual bool awaitingDisplay() const { return false; }
     // True while the display's own thread still opens it.
-    virtual bool displayStillOpening() const = 0;
-    virtual void awaitDisplay() = 0;
+    virtual bool displayStillOpening() const { return false; }
+    virtual void awaitDisplay() {}
     // Waits for a display still opening, and closes it.
     virtual void closeDisplay() = 0;
 
@@ -196,8 +199,9 @@ class Host : public GameHost {
     // The close requests, exposures and requests to quit waiting, looked at but left for the
     // loop.
     virtual std::vector<HostEvent> peekDuringLongWork() = 0;
-    // Whether a key press (a Form event of events::KeyDown) repeats a held key.
-    virtual bool isRepeat(const HostEvent& keyDown) = 0;
+    // Whether a key press (a Form event of events::KeyDown) repeats a held key: by default the
+    // repeat mark the host gave the event.
+    virtual bool isRepeat(const HostEvent& keyDown) { return keyDown.repeat; }
     virtual void capturePointer(bool captured) = 0;
 
     virtual ui::FontSpec messageFont() const = 0;
@@ -205,8 +209,8 @@ class Host : public GameHost {
     virtual void showStartupError(const std::exception& error) = 0;
 
     // Keeps the audio driver's own complaints about a missing sound card off the terminal.
-    // Safe to call at every try to open a device.
-    virtual void quietAudioDriver() = 0;
+    // Safe to call at every try to open a device. Nothing to do where the driver says nothing.
+    virtual void quietAudioDriver() {}
     // Has `lastWords` run, once, where the session ends the program in a way the event loop
     // never sees (the display gone, the page closed), for as long as the watch exists. They
     // must not throw. Call once the display is open.

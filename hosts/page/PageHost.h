@@ -26,23 +26,16 @@ class PageHost final : public SdlHost {
     PageHost& operator=(const PageHost&) = delete;
 
     void openDisplay(hosts::DisplayOpening opening) override;
-    // The page's canvas is there at once.
-    bool awaitingDisplay() const override { return false; }
-    bool displayStillOpening() const override { return false; }
-    void awaitDisplay() override {}
     void closeDisplay() override;
 
     std::unique_ptr<hosts::HostWindow> openWindow(hosts::WindowContents& contents,
                                                   const std::string& caption, Size clientSize,
                                                   hosts::WindowStyle style) override;
-    bool isRepeat(const hosts::HostEvent& keyDown) override { return keyDown.repeat; }
 
     FontSpec messageFont() const override;
     // To the browser's console.
     void showStartupError(const std::exception& error) override;
 
-    // The browser's audio has no driver that writes to the console.
-    void quietAudioDriver() override {}
     // The page closed or reloaded (WhenThePageCloses).
     std::unique_ptr<hosts::SessionEndWatch> watchSessionEnd(
         std::function<void()> lastWords) override;

@@ -21,22 +21,16 @@ class WindowsHost final : public SdlHost {
 
     // SDL opens Windows' display at once: there is no server to wait for.
     void openDisplay(hosts::DisplayOpening opening) override;
-    bool awaitingDisplay() const override { return false; }
-    bool displayStillOpening() const override { return false; }
-    void awaitDisplay() override {}
     void closeDisplay() override;
 
     std::unique_ptr<hosts::HostWindow> openWindow(hosts::WindowContents& contents,
                                                   const std::string& caption, Size clientSize,
                                                   hosts::WindowStyle style) override;
-    bool isRepeat(const hosts::HostEvent& keyDown) override { return keyDown.repeat; }
 
     FontSpec messageFont() const override;
     // The text goes into a system message box captioned "Application Error".
     void showStartupError(const std::exception& error) override;
 
-    // Windows' audio drivers say nothing of a missing device.
-    void quietAudioDriver() override {}
     std::unique_ptr<hosts::SessionEndWatch> watchSessionEnd(
         std::function<void()> lastWords) override;
     void afterFirstFrame(hosts::HostWindow& main) override;
