@@ -32,16 +32,9 @@ click_start_until() {
   local attempt
   for attempt in 1 2 3 4 5 6; do
     click_at 46 89
-    wait_briefly "$@" && return 0
+    wait_seconds=5 wait_until "$@" && return 0
   done
   return 1
-}
-wait_briefly() {
-  local deadline=$((SECONDS + 5))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
 }
 
 # The script clicks START again within half a second of its last click, where SDL would report

@@ -9,13 +9,7 @@ WM=$1 GAME_DIR=$2 CLOSE_WINDOW=$3 XWD_PIXEL=$4
 
 # As the session's wait, for up to a minute: a window manager, and kwin's compositing on the
 # processor above all, slow every start on a loaded machine. A check that holds returns at once.
-wait_until() {
-  local deadline=$((SECONDS + 60))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
+wait_seconds=60
 
 # The window managers and the programs they start write their settings, caches and logs into
 # the home and the session's folders: all of them live in the session's folder.

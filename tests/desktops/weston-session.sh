@@ -22,13 +22,7 @@ trap wayland_cleanup EXIT
 
 # As the session's wait, for up to a minute: weston's software rendering slows every start on a
 # loaded machine. A check that holds returns at once.
-wait_until() {
-  local deadline=$((SECONDS + 60))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
+wait_seconds=60
 
 # weston's shell draws a plain background, no panel (its launcher would open a terminal at a
 # stray click) and never locks the screen.

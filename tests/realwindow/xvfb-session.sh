@@ -90,10 +90,11 @@ near() {
   (( r - $3 < 40 && $3 - r < 40 && g - $4 < 40 && $4 - g < 40 && b - $5 < 40 && $5 - b < 40 ))
 }
 
-# Retries a check until it holds, for up to twenty seconds: a loaded machine may take that long,
-# and a check that holds returns at once.
+# Retries a check until it holds, for up to wait_seconds (twenty unless a session sets more): a
+# loaded machine may take that long, and a check that holds returns at once.
+wait_seconds=20
 wait_until() {
-  local deadline=$((SECONDS + 20))
+  local deadline=$((SECONDS + wait_seconds))
   until "$@"; do
     ((SECONDS < deadline)) || return 1
     sleep 0.05
